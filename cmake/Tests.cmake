@@ -12,9 +12,7 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC kelvaris_dependencies GTest::gmock)
 set_source_files_properties(tests/support/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
-if(TARGET schema_code)
-    add_dependencies(test_support schema_code)
-endif()
+add_dependencies(test_support schema_code server)
 
 file(GLOB bench_support_sources CONFIGURE_DEPENDS bench/support/*.cpp)
 add_library(bench_support STATIC EXCLUDE_FROM_ALL ${bench_support_sources})

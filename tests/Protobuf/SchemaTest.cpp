@@ -32,11 +32,11 @@ std::string hexOf(const std::string& bytes) {
 }  // namespace
 
 TEST(Schema, EveryFileIsRegisteredWithItsMessages) {
-    const std::pair<const char*, int> files[] = {
-        {"Alliance", 27}, {"Arena", 12},  {"Attribute", 2}, {"Battle", 15},     {"Chat", 5},
-        {"Const", 0},     {"Consume", 3}, {"Equip", 4},     {"EquipOpr", 30},   {"Item", 2},
-        {"KT", 0},        {"Login", 2},   {"Player", 20},   {"Reward", 4},      {"Shop", 5},
-        {"Skill", 14},    {"Snapshot", 3}, {"Status", 0},   {"SysProtocol", 4}, {"War", 8}};
+    const std::pair<const char*, int> files[] = {{"Alliance", 27}, {"Arena", 12}, {"Attribute", 2},   {"Battle", 15},
+                                                 {"Chat", 5},      {"Const", 0},  {"Consume", 3},     {"Equip", 4},
+                                                 {"EquipOpr", 30}, {"Item", 2},   {"KT", 0},          {"Login", 2},
+                                                 {"Player", 20},   {"Reward", 4}, {"Shop", 5},        {"Skill", 14},
+                                                 {"Snapshot", 3},  {"Status", 0}, {"SysProtocol", 4}, {"War", 8}};
     for (const auto& [name, messages] : files) {
         ASSERT_NE(fileNamed(name), nullptr) << name;
         EXPECT_EQ(fileNamed(name)->message_type_count(), messages) << name;
