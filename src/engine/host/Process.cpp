@@ -1,0 +1,13 @@
+#include "engine/host/Process.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+void exitProcess() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace engine

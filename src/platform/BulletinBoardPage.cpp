@@ -1,0 +1,5 @@
+#include "platform/BulletinBoardPage.h"
+
+#include "platform/HostServices.h"
+
+void BulletinBoardPage::show(const std::string& text) { showAnnouncement(text); }
