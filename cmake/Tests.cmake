@@ -39,6 +39,7 @@ foreach(folder IN LISTS test_folders)
     # The tests' own code is not worth the optimiser's time.
     target_compile_options(${folder}_tests PRIVATE -O0)
     target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock_main)
+    add_dependencies(${folder}_tests demo_package)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
 endforeach()
 
