@@ -65,3 +65,6 @@ channel(55 appid ${digits1}  appkey ${word12}  appsecret ${word20}  appid_cool $
         rechargeurl ${url})
 channel(111 appid ${digits1}  appkey ${word12}  appsecret ${word20})
 channel(133 appkey ${word30}  appsecret ${word24})
+
+# The 39 characters with which the resource files are encoded.
+setting(kResourceKey "fake-resource-key-replace-me-0123456789")

@@ -1,0 +1,64 @@
+#include "core/Language.h"
+
+#include <gmock/gmock.h>
+
+#include "support/LogCapture.h"
+#include "support/Sandbox.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct LanguageTest : testing::Test {
+    /// Loads a file with this content, and returns the message boxes that it brought up.
+    std::string load(const std::string& content) {
+        sandbox.addToPackage("test.lang", content);
+        LogCapture log;
+        language.addLanguageFile("test.lang");
+        return log.text();
+    }
+
+    Sandbox sandbox;
+    Language& language = *Language::Get();
+};
+
+std::string fileWith(const std::string& entries) { return R"({"version": 1, "strings": [)" + entries + "]}"; }
+
+}  // namespace
+
+TEST_F(LanguageTest, TheFirstDefinitionOfAKeyWins) {
+    EXPECT_EQ(load("\xFF\xFE" + fileWith(R"({"k": "@a\r\n", "v": "one\ntwo"}, {"v": "no key"}, {"k": "@blank"})")), "");
+    EXPECT_THAT(load(fileWith(R"({"k": "@a", "v": "again"}, {"k": "@b", "v": "new"})")),
+                HasSubstr("Multiple defines of string: @a !!"));
+
+    EXPECT_EQ(language.getString("@a"), "one\ntwo");
+    EXPECT_EQ(language.getString("@b"), "new");
+    EXPECT_EQ(language.getString("@blank"), "");
+    EXPECT_EQ(language.getString("@unknown"), "@unknown");
+}
+
+TEST_F(LanguageTest, AnUnusableFileLoadsNothing) {
+    const std::string good = R"({"k": "@a", "v": "text"})";
+    const std::string malformed[] = {"{",
+                                     "[1]",
+                                     R"({"version": "1"})",
+                                     R"({"version": 1, "strings": "text"})",
+                                     fileWith(good + ", 5"),
+                                     fileWith(good + R"(, {"k": 5})"),
+                                     fileWith(good + R"(, {"k": "@b", "v": [1]})")};
+    for (const auto& content : malformed) EXPECT_THAT(load(content), HasSubstr("analysis Failed!")) << content;
+    EXPECT_EQ(load(R"({"version": 2, "strings": [)" + good + "]}"), "");
+    EXPECT_FALSE(language.hasString("@a"));
+
+    const LogCapture log;
+    language.init("absent.lang");
+    EXPECT_THAT(log.text(), HasSubstr("Failed open file: absent.lang !!"));
+}
+
+TEST_F(LanguageTest, ClearingKeepsOnlyTheAnnouncement) {
+    language.setString("@a", "text");
+    language.setString("@AnnouncementContent", "news");
+    language.clear();
+    EXPECT_FALSE(language.hasString("@a"));
+    EXPECT_EQ(language.getString("@AnnouncementContent"), "news");
+}
