@@ -3,13 +3,14 @@
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
 include(GoogleTest)
 
 # An archive, so that a program takes only the fixtures it uses.
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC kelvaris_dependencies GTest::gmock)
+target_link_libraries(test_support PUBLIC kelvaris_dependencies GTest::gmock PkgConfig::egl)
 set_source_files_properties(tests/support/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
 add_dependencies(test_support schema_code server)

@@ -1,0 +1,56 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/DropUnused.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+/// A key that names no file stays as it is.
+std::string fullKey(const std::string& key) { return FileUtils::instance().fullPathForFilename(key); }
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static Immortal<TextureCache> cache;
+    return *cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (Texture2D* known = textureForKey(path)) return known;
+    const auto image = Image::load(path);
+    return image ? addImage(*image, path) : nullptr;
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+    if (Texture2D* known = textureForKey(key)) return known;
+    const Ref<Texture2D> texture = Texture2D::fromImage(image);
+    if (!texture) {
+        log("%s: the GPU takes no texture of %d x %d pixels", key.c_str(), image.width(), image.height());
+        return nullptr;
+    }
+    mTextures.emplace(fullKey(key), texture);
+    return texture.get();
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    const auto found = mTextures.find(fullKey(key));
+    return found == mTextures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) { mTextures.erase(fullKey(key)); }
+
+void TextureCache::removeUnusedTextures() { dropUnused(mTextures); }
+
+void TextureCache::removeAllTextures() { mTextures.clear(); }
+
+size_t TextureCache::getByteCount() const {
+    size_t bytes = 0;
+    for (const auto& [key, texture] : mTextures) bytes += texture->getByteCount();
+    return bytes;
+}
+
+}  // namespace engine
