@@ -14,6 +14,7 @@ target_link_libraries(test_support PUBLIC kelvaris_dependencies GTest::gmock Pkg
 set_source_files_properties(tests/support/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
 add_dependencies(test_support schema_code server)
+include(cmake/RecordingHost.cmake)
 
 file(GLOB bench_support_sources CONFIGURE_DEPENDS bench/support/*.cpp)
 add_library(bench_support STATIC EXCLUDE_FROM_ALL ${bench_support_sources})

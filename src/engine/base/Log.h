@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 /// Writes one line to the log, formatted as by printf. Any thread may call it.
@@ -7,5 +9,8 @@ namespace engine {
 
 /// Like `log`, under a tag by which a phone's log can be filtered.
 [[gnu::format(printf, 2, 3)]] void logTagged(const char* tag, const char* format, ...);
+
+/// The lines logged since the last call, for a host that waits for one. Nothing is kept before the first call.
+std::string takeLog();
 
 }  // namespace engine

@@ -22,22 +22,14 @@ final class Account {
     /** Null until the player has created one. */
     private RoleInfo role;
 
-    Account(int id) {
-        this.id = id;
-    }
+    Account(int id) { this.id = id; }
 
-    int id() {
-        return id;
-    }
+    int id() { return id; }
 
-    synchronized RoleInfo role() {
-        return role;
-    }
+    synchronized RoleInfo role() { return role; }
 
     /** 0 while there is no role. */
-    synchronized int roleItemId() {
-        return role == null ? 0 : role.getItemId();
-    }
+    synchronized int roleItemId() { return role == null ? 0 : role.getItemId(); }
 
     /** False when there is a role already. */
     synchronized boolean createRole(int itemId, String name) {
@@ -62,9 +54,7 @@ final class Account {
         return KTPlayerInfoSync.newBuilder().addPlayerInfos(player.setRecharge(0).setVipLevel(0).setSmeltValue(0));
     }
 
-    KTRoleInfoSync.Builder roleSync() {
-        return KTRoleInfoSync.newBuilder().addRoleInfos(role());
-    }
+    KTRoleInfoSync.Builder roleSync() { return KTRoleInfoSync.newBuilder().addRoleInfos(role()); }
 
     KTItemInfoSync.Builder itemSync() {
         KTItemInfoSync.Builder bag = KTItemInfoSync.newBuilder();

@@ -11,9 +11,7 @@ final class Accounts {
     private boolean startWithRole;
 
     /** Accounts opened from now on have a role already. */
-    synchronized void giveRoles() {
-        startWithRole = true;
-    }
+    synchronized void giveRoles() { startWithRole = true; }
 
     /** The player's account on that server, opened at the first login. */
     synchronized Account find(int serverId, String puid) {

@@ -59,9 +59,7 @@ final class Catalog {
         publishServerList();
     }
 
-    private void publishServerList() {
-        web.publish(SERVER_LIST, object(serverList));
-    }
+    private void publishServerList() { web.publish(SERVER_LIST, object(serverList)); }
 
     private static String server(int id, String name, String state, int port) {
         return object(Map.of(
@@ -90,11 +88,7 @@ final class Catalog {
         return json.toString();
     }
 
-    private static String array(List<String> elements) {
-        return "[" + String.join(", ", elements) + "]";
-    }
+    private static String array(List<String> elements) { return "[" + String.join(", ", elements) + "]"; }
 
-    private static String quoted(String text) {
-        return '"' + text.replace("\\", "\\\\").replace("\"", "\\\"") + '"';
-    }
+    private static String quoted(String text) { return '"' + text.replace("\\", "\\\\").replace("\"", "\\\"") + '"'; }
 }

@@ -37,26 +37,16 @@ final class GameServer {
         listen();
     }
 
-    int port() {
-        return port;
-    }
+    int port() { return port; }
 
-    Accounts accounts() {
-        return accounts;
-    }
+    Accounts accounts() { return accounts; }
 
-    LoginMode loginMode() {
-        return loginMode;
-    }
+    LoginMode loginMode() { return loginMode; }
 
-    void treatLogins(LoginMode mode) {
-        loginMode = mode;
-    }
+    void treatLogins(LoginMode mode) { loginMode = mode; }
 
     /** The most bytes of a frame that are written at once. */
-    int pieceSize() {
-        return pieceSize;
-    }
+    int pieceSize() { return pieceSize; }
 
     void splitFrames(int size) {
         if (size < 1)

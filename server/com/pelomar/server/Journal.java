@@ -7,9 +7,7 @@ import java.util.List;
 final class Journal {
     private List<String> lines = new ArrayList<>();
 
-    synchronized void add(String line) {
-        lines.add(line);
-    }
+    synchronized void add(String line) { lines.add(line); }
 
     /** The lines added since the last call. */
     synchronized List<String> take() {

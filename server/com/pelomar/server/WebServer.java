@@ -39,25 +39,15 @@ final class WebServer {
         server.start();
     }
 
-    int port() {
-        return server.getAddress().getPort();
-    }
+    int port() { return server.getAddress().getPort(); }
 
-    String addressOf(String path) {
-        return "http://127.0.0.1:" + port() + path;
-    }
+    String addressOf(String path) { return "http://127.0.0.1:" + port() + path; }
 
-    void publish(String path, byte[] document) {
-        documents.put(path, document);
-    }
+    void publish(String path, byte[] document) { documents.put(path, document); }
 
-    void publish(String path, String text) {
-        publish(path, text.getBytes(StandardCharsets.UTF_8));
-    }
+    void publish(String path, String text) { publish(path, text.getBytes(StandardCharsets.UTF_8)); }
 
-    void setFault(String path, Fault fault) {
-        faults.put(path, fault);
-    }
+    void setFault(String path, Fault fault) { faults.put(path, fault); }
 
     private void answer(HttpExchange exchange) throws IOException {
         journal.add("get " + exchange.getRequestURI());
