@@ -97,7 +97,9 @@ std::string HttpServer::serve(const std::string& path, Reply reply) {
     return url(path);
 }
 
-std::string HttpServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(mPort) + path; }
+std::string HttpServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(mPort) + path;
+}
 
 std::vector<HttpServer::Request> HttpServer::requests() const {
     const std::lock_guard lock(mMutex);

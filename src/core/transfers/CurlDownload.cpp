@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/files/Crc16.h"
 #include "core/files/GameFiles.h"
+#include "engine/files/Crc16.h"
 #include "engine/http/CurlTransfer.h"
 
 namespace {
