@@ -1,0 +1,16 @@
+#include "shell/ScriptApiOpener.h"
+
+namespace {
+
+ScriptApiOpener gOpener = nullptr;
+
+}  // namespace
+
+bool registerScriptApiOpener(ScriptApiOpener opener) {
+    gOpener = opener;
+    return true;
+}
+
+void openScriptApi(lua_State* state) {
+    if (gOpener) gOpener(state);
+}
