@@ -45,6 +45,16 @@ public:
         });
     }
 
+    /// `forEach` from the highest address down.
+    template <class Visit>
+    void forEachBackward(Visit&& visit) const {
+        const auto snapshot = mMembers;
+        if (!snapshot) return;
+        for (auto member = snapshot->rbegin(); member != snapshot->rend(); ++member) {
+            if (*member) visit(*member->get());
+        }
+    }
+
     /// `forEach` for a member function: `listeners.notify(&Listener::onTimeout, opcode)`.
     template <class Method, class... Args>
     void notify(Method method, const Args&... args) const {

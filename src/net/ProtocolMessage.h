@@ -1,0 +1,8 @@
+#pragma once
+
+namespace google::protobuf {
+class Message;
+}
+
+/// Any message of the schema in Protobuf/.
+using ProtocolMessage = google::protobuf::Message;
