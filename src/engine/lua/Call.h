@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/lua/Binding.h"
+#include "engine/lua/Box.h"
+#include "engine/lua/LuaHandler.h"
+
+namespace engine::lua {
+
+/// A Lua number as an integer: truncated toward zero and held within the range of 32 (or 64) bits, so that a negative
+/// number is 0 when unsigned. A narrower type keeps the low bits of that.
+template <class T>
+T toInteger(double number) {
+    using Wide = std::conditional_t<(sizeof(T) > sizeof(int)), T,
+                                    std::conditional_t<std::is_unsigned_v<T> && (sizeof(T) > 1), unsigned, int>>;
+    using Limits = std::numeric_limits<Wide>;
+    if (number >= static_cast<double>(Limits::max())) return static_cast<T>(Limits::max());
+    if (number > static_cast<double>(Limits::min())) return static_cast<T>(static_cast<Wide>(number));
+    return number < 0 ? static_cast<T>(Limits::min()) : 0;
+}
+
+/// One call of a binding whose arguments have passed their checks: what the templates of `Conversions.h` read their
+/// arguments from and push their results to. Positions are those of the Lua stack. Every object among the arguments
+/// exists, and is kept alive until the call ends.
+class Call {
+public:
+    /// Makes the call, and returns the number of its results. A C++ exception becomes a Lua error.
+    static int run(lua_State* state, const Binding& binding);
+
+    lua_State* state() const { return mState; }
+
+    bool boolean(int position) const;
+    double number(int position) const;
+    /// All bytes of the string, followed by a zero byte; empty for nil.
+    std::string_view text(int position) const;
+    void* userData(int position) const;
+    LuaHandler handler(int position) const;
+    /// The object as the parameter's type; null for nil.
+    void* object(int position) const { return mObjects[position - 1].pointer; }
+    /// `object`, whose ownership passes to the caller. Raises an error unless the script owns it.
+    void* takeObject(int position) const;
+    void giveUpObject(int position) const;
+
+    void pushBoolean(bool value) const;
+    void pushNumber(double value) const;
+    void pushText(std::string_view value) const;
+    void pushCString(const char* value) const;
+    void pushUserData(void* value) const;
+    /// Pops the value that the native function left in a reference parameter, to be echoed in its place.
+    void writeBack(int position) const;
+
+private:
+    struct PinnedObject {
+        Box* box = nullptr;
+        void* pointer = nullptr;
+        Ref<Object> keepAlive;
+
+        ~PinnedObject() {
+            if (box) box->unpin();
+        }
+    };
+
+    Call(lua_State* state, const Binding& binding) : mState(state), mBinding(binding) {}
+
+    void completeArguments(int given) const;
+    void pinObjects();
+    void invoke();
+    void pushEchoes(int given) const;
+
+    lua_State* mState;
+    const Binding& mBinding;
+    std::array<PinnedObject, Binding::kMaxParameters> mObjects;
+};
+
+}  // namespace engine::lua
