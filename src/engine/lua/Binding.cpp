@@ -85,7 +85,8 @@ void checkIndex(lua_State* state, const Binding& binding) {
     tolua_Error error;
     if (!fits(state, binding, 2, error)) raiseCheckError(state, binding, "#vinvalid type in array indexing.", error);
     const int index = toInteger<int>(lua_tonumber(state, 2));
-    if (index < 0 || static_cast<size_t>(index) >= binding.arrayLength) raiseError(state, "array indexing out of range.");
+    if (index < 0 || static_cast<size_t>(index) >= binding.arrayLength)
+        raiseError(state, "array indexing out of range.");
 }
 
 /// A getter has the object at position 1, a setter the value after it. An array's have the array's table in place of

@@ -233,7 +233,8 @@ void pushValue(lua_State* state, const LuaValue& value) {
         case LuaValue::Kind::Nil: return lua_pushnil(state);
         case LuaValue::Kind::Boolean: return lua_pushboolean(state, value.number != 0);
         case LuaValue::Kind::Number: return lua_pushnumber(state, value.number);
-        case LuaValue::Kind::Text: return lua_pushlstring(state, value.text.empty() ? "" : value.text.data(), value.text.size());
+        case LuaValue::Kind::Text:
+            return lua_pushlstring(state, value.text.empty() ? "" : value.text.data(), value.text.size());
         case LuaValue::Kind::Object: return pushBorrowed(state, value.object);
     }
 }

@@ -59,7 +59,8 @@ template <int kFirst, class... P, class F>
 Native makeNative(F function, const Parameter* parameters) {
     constexpr int kCount = kFirst - 1 + sizeof...(P);
     static_assert(kCount <= Binding::kMaxParameters && sizeof function <= sizeof(Native::function));
-    Native native{parameters, kCount, Invoker<F, kFirst, std::make_integer_sequence<int, sizeof...(P)>, P...>::invoke, {}};
+    Native native{
+        parameters, kCount, Invoker<F, kFirst, std::make_integer_sequence<int, sizeof...(P)>, P...>::invoke, {}};
     std::memcpy(native.function, &function, sizeof function);
     return native;
 }

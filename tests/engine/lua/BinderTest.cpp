@@ -69,19 +69,26 @@ void bindConversions(Module& module) {
         .function("text", [](std::string value) { return value; })
         .function("cText", [](const char* value) { return *value ? value : nullptr; })
         .function("bytes", [](Bytes data, int length) { return data.first(length); })
-        .function("maybe", [](bool given) { return given ? std::optional(Point{1, 2}) : std::nullopt; })
+        .function("maybe",
+                  [](bool given) {
+                      return given ? std::optional(Point{1, 2}) : std::nullopt;
+                  })
         .function("echoed", [](const std::string& value) { return value.size(); })
-        .function("quiet", [](const std::string& value) { return value.size(); }, defaults("abc") | noEcho)
-        .function("forced", [](std::string_view) {}, echo)
+        .function(
+            "quiet", [](const std::string& value) { return value.size(); }, defaults("abc") | noEcho)
+        .function(
+            "forced", [](std::string_view) {}, echo)
         .function("output", [](std::string& text, int& count) { text += std::to_string(count++); })
-        .function("optional", [](int a, bool b, const std::string& c) { return c + (b ? "+" : "-") + std::to_string(a); },
-                  defaults(true, "x"))
+        .function(
+            "optional", [](int a, bool b, const std::string& c) { return c + (b ? "+" : "-") + std::to_string(a); },
+            defaults(true, "x"))
         .function("pick", [](std::string) { return "text"; })
         .function("pick", [](bool) { return "boolean"; })
         .function("pick", [](int) { return "number"; })
         .function("x", [](const Point& point) { return point.x; })
         .function("nameOf", [](Card* card) { return card->name.substr(0, 6); })
-        .function("isNull", [](Card* card) { return card == nullptr; }, orNil)
+        .function(
+            "isNull", [](Card* card) { return card == nullptr; }, orNil)
         .function("fail", [](LuaHandler, std::unique_ptr<Card>) { throw std::runtime_error("no luck"); })
         .function("failOddly", [] { throw 1; });
 }
@@ -114,7 +121,8 @@ int openTestApi(lua_State* state) {
         .constructor<>()
         .destructor()
         .function("onBoard", [] { return board.get(); })
-        .function("place", [](Piece* piece) { board = piece; }, orNil)
+        .function(
+            "place", [](Piece* piece) { board = piece; }, orNil)
         .function("give", [](Given<Piece> piece) { board = piece.object; })
         .method("size", &Piece::size);
     module.type<King, Piece>("King");

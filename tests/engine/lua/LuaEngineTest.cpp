@@ -38,8 +38,12 @@ struct LuaEngineTest : testing::Test {
 
 TEST_F(LuaEngineTest, AGlobalsResultBecomesAnInteger) {
     const std::pair<std::string, int> cases[] = {
-        {"function() return true end", 1}, {"function() return 2.7 end", 2}, {"function() return '3' end", 0},
-        {"function() end", 0},             {"function() error() end", 0},    {"4", 0},
+        {"function() return true end", 1},
+        {"function() return 2.7 end", 2},
+        {"function() return '3' end", 0},
+        {"function() end", 0},
+        {"function() error() end", 0},
+        {"4", 0},
         {"nil", 0},
     };
     for (const auto& [global, expected] : cases) {
