@@ -44,6 +44,7 @@ foreach(folder IN LISTS test_folders)
     add_dependencies(${folder}_tests demo_package)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
 endforeach()
+add_dependencies(runs_tests kelvaris host server demo_package)
 
 add_programs(bench bench_folders)
 foreach(folder IN LISTS bench_folders)
