@@ -1,13 +1,12 @@
 #include "support/Stage.h"
 
-#include "engine/render/Quad.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 
-#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using namespace engine;
 
@@ -68,16 +67,3 @@ Color4B Stage::pixel(Point point) {
 }
 
 bool Stage::savePng(const std::string& path) { return picture().save(path, ImageFormat::Png); }
-
-testing::AssertionResult looksLike(Color4B actual, Color3B expected, int tolerance) {
-    const int difference =
-        std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
-    return testing::AssertionResult(difference <= tolerance)
-           << "the pixel is " << +actual.r << ' ' << +actual.g << ' ' << +actual.b;
-}
-
-Image solidImage(int width, int height, Color4B color) {
-    Image image(width, height);
-    std::fill(image.pixels().begin(), image.pixels().end(), premultiplied(color));
-    return image;
-}

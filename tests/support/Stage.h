@@ -4,8 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Touch.h"
 #include "support/HeadlessContext.h"
-
-#include <gtest/gtest.h>
+#include "support/Pictures.h"
 
 #include <string>
 
@@ -48,9 +47,3 @@ private:
     HeadlessContext mContext;
     engine::Ref<engine::Scene> mScene;
 };
-
-/// For EXPECT_TRUE: whether red, green and blue are each within `tolerance` of those expected.
-testing::AssertionResult looksLike(engine::Color4B actual, engine::Color3B expected, int tolerance = 2);
-
-/// A picture of one colour, given with straight alpha.
-engine::Image solidImage(int width, int height, engine::Color4B color);

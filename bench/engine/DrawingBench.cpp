@@ -1,0 +1,77 @@
+#include <GLES2/gl2.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "support/Figures.h"
+#include "support/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+std::atomic<size_t> allocations = 0;
+
+/// Adds a node that holds `count` sprites of one texture, spread over the frame.
+Node* addCrowd(Stage& stage, int count) {
+    const Ref<Texture2D> texture = Texture2D::fromImage(quartersImage(16, 16));
+    Node* crowd = stage.add(Node::create());
+    for (int i = 0; i < count; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setPosition({static_cast<float>(i * 37 % 640), static_cast<float>(i * 53 % 960)});
+        crowd->addChild(sprite);
+    }
+    return crowd;
+}
+
+}  // namespace
+
+// The engine allocates through these alone.
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+FIGURES(Batching) {
+    Stage stage;
+    addCrowd(stage, 1000);
+    const size_t before = Renderer::instance().drawCalls();
+    stage.step();
+    reportAtMost("draw calls for 1,000 sprites", Renderer::instance().drawCalls() - before, 2);
+}
+
+FIGURES(IdleFrames) {
+    Stage stage;
+    stage.add(LayerColor::create({20, 30, 40, 255}))->scheduleUpdate();
+    addCrowd(stage, 1000)->runAction(actions::repeatForever(actions::delay(0.1f)));
+    stage.run(0.1f);
+
+    const size_t before = allocations;
+    stage.run(1);
+    reportAtMost("allocations in 60 idle frames", allocations - before, 0);
+}
+
+FIGURES(ManySprites) {
+    Stage stage;
+    Node* few = addCrowd(stage, 1000);
+    Node* many = addCrowd(stage, 10000);
+    const auto frameOf = [&](Node* crowd) {
+        return [&, crowd] {
+            few->setVisible(crowd == few);
+            many->setVisible(crowd == many);
+            stage.step();
+            glFinish();
+        };
+    };
+    const auto seconds = bestSeconds({frameOf(few), frameOf(many)});
+    report("milliseconds a frame of 1,000 sprites", seconds[0] * 1000);
+    reportAtMost("10,000 sprites / 1,000 sprites", seconds[1] / seconds[0], 12);
+}

@@ -1,0 +1,57 @@
+#include "engine/scene/Scheduler.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+struct SchedulerTest : testing::Test {
+    Scheduler::Callback note(char letter) {
+        return [this, letter](float) { calls += letter; };
+    }
+
+    Scheduler scheduler;
+    std::string calls;
+};
+
+TEST_F(SchedulerTest, RunsByPriorityThenByArrival) {
+    const auto b = scheduler.everyFrame(note('b'));
+    const auto d = scheduler.everyFrame(note('d'), 1);
+    scheduler.update(0);
+    const auto c = scheduler.everyFrame(note('c'));
+    const auto a = scheduler.everyFrame(note('a'), -1);
+    scheduler.update(0);
+    EXPECT_EQ(calls, "bdabcd");
+}
+
+TEST_F(SchedulerTest, AnIntervalDoesNotDriftAndStandsStillWhilePaused) {
+    std::vector<float> gaps;
+    auto call = scheduler.every(1, [&](float seconds) { gaps.push_back(seconds); });
+    for (int frame = 0; frame < 4; ++frame) scheduler.update(0.75f);
+    call.setPaused(true);
+    scheduler.update(10);
+    call.setPaused(false);
+    scheduler.update(0.5f);
+    scheduler.update(0.5f);
+    EXPECT_THAT(gaps, testing::ElementsAre(1.5f, 0.75f, 0.75f, 1.0f));
+}
+
+TEST_F(SchedulerTest, ACallbackMayCancelAndScheduleCalls) {
+    ScheduledCall first, second, third;
+    first = scheduler.everyFrame([&, word = std::string(40, 'a')](float) {
+        first.cancel();
+        second.cancel();
+        third = scheduler.everyFrame(note('c'));
+        calls += word.back();
+    });
+    second = scheduler.everyFrame(note('b'));
+    scheduler.update(0);
+    EXPECT_EQ(calls, "a");
+    scheduler.update(0);
+    third = {};
+    scheduler.update(0);
+    EXPECT_EQ(calls, "ac");
+}
+
+}  // namespace
