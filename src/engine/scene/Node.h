@@ -68,7 +68,7 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return mIgnoresAnchor; }
     void setIgnoreAnchorPointForPosition(bool ignore);
 
-    Size getContentSize() const { return mContentSize; }
+    virtual Size getContentSize() const { return mContentSize; }
     virtual void setContentSize(Size size);
 
     float getScale() const { return mScaleX; }
