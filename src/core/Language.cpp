@@ -6,10 +6,12 @@
 #include "core/JsonReading.h"
 #include "core/files/GameFiles.h"
 #include "engine/host/MessageBox.h"
+#include "engine/text/LabelBMFont.h"
 
 namespace {
 
 constexpr int kFormatVersion = 1;
+constexpr char kVersionKey[] = "@loading1";
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -65,6 +67,24 @@ std::string Language::getString(const std::string& key) const {
 bool Language::hasString(const std::string& key) const { return mTexts.count(key) != 0; }
 
 void Language::setString(const std::string& key, const std::string& text) { mTexts[key] = text; }
+
+void Language::updateNode(engine::Node* node) {
+    if (!node) return;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        std::string key = label->getString();
+        auto* bitmapLabel = dynamic_cast<engine::LabelBMFont*>(label);
+        if (bitmapLabel) replaceEnter(key);
+        if (hasString(key)) {
+            label->setString(getString(key));
+            if (bitmapLabel && key == kVersionKey) mVersionLabel = bitmapLabel;
+        }
+    }
+    for (const auto& child : node->getChildren()) updateNode(child.get());
+}
+
+void Language::updateVersionNode() {
+    if (mVersionLabel) mVersionLabel->setString(getString(kVersionKey));
+}
 
 void Language::replaceEnter(std::string& text) {
     const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };

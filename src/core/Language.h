@@ -6,6 +6,11 @@
 #include "core/Singleton.h"
 #include "engine/base/Weak.h"
 
+namespace engine {
+class LabelBMFont;
+class Node;
+}  // namespace engine
+
 /// The localised texts. Whatever the player reads is either plain text or a key, such as "@NoNetWork", that is
 /// looked up here. A language file is JSON: `{"version": 1, "strings": [{"k": "@Key", "v": "Text"}]}`.
 class Language : public Singleton<Language>, public engine::Trackable {
@@ -26,11 +31,17 @@ public:
     bool hasString(const std::string& key) const;
     void setString(const std::string& key, const std::string& text);
 
+    /// Replaces each label text that is a key, in the node and all under it.
+    void updateNode(engine::Node* node);
+    /// Shows the present text of "@loading1", the version line, in the label that last had that key.
+    void updateVersionNode();
+
     /// Removes every carriage return and line feed.
     static void replaceEnter(std::string& text);
 
 private:
     std::map<std::string, std::string> mTexts;
+    engine::Weak<engine::LabelBMFont> mVersionLabel;
 };
 
 /// The engine's message box under the game's localised title.

@@ -1,14 +1,13 @@
 #include "platform/libOS.h"
 
-#include <sys/statfs.h>
 #include <sys/sysinfo.h>
 
 #include <cstdio>
 
 #include "BuildSettings.h"
+#include "core/files/GameFiles.h"
 #include "engine/base/Log.h"
 #include "engine/host/Dialogs.h"
-#include "engine/host/Folders.h"
 #include "platform/JavaClasses.h"
 
 namespace {
@@ -36,11 +35,7 @@ int libOS::avalibleMemory() {
     return static_cast<int>(uint64_t{system.freeram} * system.mem_unit >> 20);
 }
 
-int64_t libOS::getFreeSpace() {
-    struct statfs storage {};
-    if (::statfs(engine::getAppExternalStoragePath().c_str(), &storage) != 0) return 0;
-    return static_cast<int64_t>(storage.f_bfree) * storage.f_bsize;
-}
+int64_t libOS::getFreeSpace() { return static_cast<int64_t>(game_getFreeSpace()); }
 
 NetworkStatus libOS::getNetWork() {
     return static_cast<NetworkStatus>(engineHelper.call<int>("getNetworkStatus").value_or(kNoNetwork));

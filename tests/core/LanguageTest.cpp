@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
@@ -61,4 +63,27 @@ TEST_F(LanguageTest, ClearingKeepsOnlyTheAnnouncement) {
     language.clear();
     EXPECT_FALSE(language.hasString("@a"));
     EXPECT_EQ(language.getString("@AnnouncementContent"), "news");
+}
+
+TEST_F(LanguageTest, TranslatesATreeAndRemembersTheVersionLabelWhileItLives) {
+    sandbox.copyDemoPackage();
+    language.setString("@loading1", "1.1");
+    language.setString("@title", "Title");
+    auto* version = engine::LabelBMFont::create("@loading1\n", "fonts/text.fnt");
+    auto* title = engine::LabelTTF::create("@title", "Helvetica", 20);
+    auto* withBreak = engine::LabelTTF::create("@title\n", "Helvetica", 20);
+    title->addChild(withBreak);
+    withBreak->addChild(version);
+
+    language.updateNode(title);
+    EXPECT_EQ(title->getString(), "Title");
+    EXPECT_EQ(withBreak->getString(), "@title\n");
+    EXPECT_EQ(version->getString(), "1.1");
+
+    language.setString("@loading1", "1.0");
+    language.updateVersionNode();
+    EXPECT_EQ(version->getString(), "1.0");
+
+    engine::autoreleasePool::drain();
+    language.updateVersionNode();
 }

@@ -18,5 +18,8 @@ std::optional<std::string> getFileData(const std::string& name,
 /// Removes an empty folder. False when it is still there, or never was.
 bool game_rmdir(const std::string& path);
 
+/// Free bytes on the external storage; 0 when unknown.
+uint64_t game_getFreeSpace();
+
 /// `text` without the bytes FF FE, which some editors put at the start of the game's text files.
 std::string_view withoutByteOrderMark(std::string_view text);
