@@ -37,7 +37,9 @@ engine::Color3B getFrameColor(unsigned quality) {
     return StringConverter::parseColor3B(setting("FrameColor_Quality", quality));
 }
 
-Sprite* getContentSelectedSpirte(const std::string& variant) { return spriteOf("ContentSelected_ImageFile_" + variant); }
+Sprite* getContentSelectedSpirte(const std::string& variant) {
+    return spriteOf("ContentSelected_ImageFile_" + variant);
+}
 
 Sprite* getContentUnselectedSpirte(const std::string& variant) {
     return spriteOf("ContentUnselected_ImageFile_" + variant);
