@@ -19,6 +19,8 @@ final class WebServer {
         ERROR,
         /** The right number of wrong bytes. */
         GARBLE,
+        /** An encoded resource that breaks off after its marker. */
+        UNDECODABLE,
         /** The connection is closed without an answer. */
         CLOSE,
         /** The connection stays open without an answer. */
@@ -26,6 +28,7 @@ final class WebServer {
     }
 
     private static final byte[] ERROR_PAGE = "<h1>Sorry</h1>".getBytes(StandardCharsets.UTF_8);
+    private static final byte[] ENCODING_MARKER = {(byte) 0xEF, (byte) 0xFE};
 
     private final Journal journal;
     private final HttpServer server;
@@ -61,6 +64,7 @@ final class WebServer {
             case NONE -> send(exchange, HttpURLConnection.HTTP_OK, document);
             case ERROR -> send(exchange, HttpURLConnection.HTTP_INTERNAL_ERROR, ERROR_PAGE);
             case GARBLE -> send(exchange, HttpURLConnection.HTTP_OK, garbled(document));
+            case UNDECODABLE -> send(exchange, HttpURLConnection.HTTP_OK, ENCODING_MARKER);
             case CLOSE -> exchange.close();
             case HANG -> {}
         }
