@@ -1,7 +1,6 @@
 #include "ui/richtext/TagedRichTTFContent.h"
 
-#include "core/messages/GameMessages.h"
-#include "core/messages/MessageManager.h"
+#include "core/messages/PageMessage.h"
 #include "core/text/StringConverter.h"
 
 namespace {
@@ -69,14 +68,6 @@ void TagedRichTTFContent::buildLabels() {
 }
 
 void TagedRichTTFContent::menuCallback() const {
-    if (mLinkType == LinkType::ChangePage) {
-        MsgMainFrameChangePage message;
-        message.pageName = mLinkData;
-        message.needPopAllPage = true;
-        MessageManager::Get()->sendMessage(&message);
-    } else if (mLinkType == LinkType::PushPage) {
-        MsgMainFramePushPage message;
-        message.pageName = mLinkData;
-        MessageManager::Get()->sendMessage(&message);
-    }
+    if (mLinkType == LinkType::ChangePage) postPageMessage<MsgMainFrameChangePage>(mLinkData);
+    if (mLinkType == LinkType::PushPage) postPageMessage<MsgMainFramePushPage>(mLinkData);
 }
