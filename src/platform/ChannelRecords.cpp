@@ -4,6 +4,7 @@
 #include <json/writer.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "BuildSettings.h"
@@ -64,11 +65,11 @@ constexpr ChannelRecord kRecords[] = {
     {133, {"appkey", "appsecret"}},
 };
 
-constexpr const settings::ChannelValue* findValue(int channel, std::string_view key) {
+constexpr std::optional<const char*> findValue(int channel, std::string_view key) {
     for (const auto& value : settings::kChannelValues) {
-        if (value.channel == channel && value.key == key) return &value;
+        if (value.channel == channel && value.key == key) return value.text;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 constexpr bool everyKeyHasAValue() {
@@ -89,7 +90,7 @@ std::string toJson(const ChannelRecord& record) {
         if (!key) break;
         if (!members.empty()) members += ',';
         members += Json::valueToQuotedString(key) + ':';
-        members += Json::valueToQuotedString(findValue(record.channel, key)->text);
+        members += Json::valueToQuotedString(*findValue(record.channel, key));
     }
     return '{' + members + '}';
 }
