@@ -84,6 +84,7 @@ TEST_F(Downloads, AFailureNamesItsKindAndLeavesTheOldFile) {
         ASSERT_TRUE(updateUntilOutcomes(outcomes.size() + 1));
         EXPECT_EQ(outcomes.back().failure, failure) << url;
         EXPECT_EQ(engine::disk::read(sandbox.home("file")), "old") << url;
+        EXPECT_FALSE(engine::disk::isFile(sandbox.home("file.writing"))) << url;
         queue.reInit();
     }
 

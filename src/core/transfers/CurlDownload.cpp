@@ -1,9 +1,7 @@
 #include "core/transfers/CurlDownload.h"
 
-#include <algorithm>
-
-#include "core/files/GameFiles.h"
 #include "engine/files/Crc16.h"
+#include "engine/files/Disk.h"
 #include "engine/http/CurlTransfer.h"
 
 namespace {
@@ -16,6 +14,7 @@ struct DownloadFile {
     std::optional<uint16_t> crc;
 };
 
+/// The body goes to the disk as it arrives, so its size costs neither memory nor a long frame.
 class DownLoadTask : public TransferTask {
 public:
     DownLoadTask(DownloadFile job, const ListenerSet<Listener>& listeners)
@@ -23,30 +22,32 @@ public:
 
 private:
     static constexpr long kFirstErrorStatus = 300;
-    /// An announced size is believed up to this much; a larger body grows as it comes.
-    static constexpr curl_off_t kLargestReservation = 128 << 20;
 
     bool transfer(engine::CurlTransfer& curl) override {
-        curl.onBody([&](std::string_view bytes) {
-            if (mBody.empty()) mBody.reserve(std::clamp<curl_off_t>(curl.contentLength(), 0, kLargestReservation));
-            mBody += bytes;
-            return true;
-        });
-        if (curl.perform() != CURLE_OK) return fail(DownloadFailure::Transfer);
+        curl.onBody([&](std::string_view bytes) { return curl.status() >= kFirstErrorStatus || setData(bytes); });
+        if (curl.perform() != CURLE_OK) return false;
         if (curl.status() >= kFirstErrorStatus) return fail(DownloadFailure::HttpStatus);
-        if (mJob.crc && engine::crc16(mBody) != *mJob.crc) return fail(DownloadFailure::Checksum);
-        return true;
+        return !mJob.crc || mCrc == *mJob.crc || fail(DownloadFailure::Checksum);
     }
 
     void finish(bool transferred) override {
-        if (transferred && saveData()) {
+        const bool saved = transferred && saveData();
+        mFile.reset();  // Before the next task, which may be for the same file.
+        if (saved) {
             mListeners.notify(&Listener::downloaded, mJob.url, mJob.path);
         } else {
             mListeners.notify(&Listener::downloadFailed, mJob.url, mJob.path, mFailure);
         }
     }
 
-    bool saveData() { return saveFileInPath(mJob.path, mBody) || fail(DownloadFailure::Write); }
+    bool setData(std::string_view bytes) {
+        if (mJob.crc) mCrc = engine::crc16(bytes, mCrc);
+        return file().append(bytes) || fail(DownloadFailure::Write);
+    }
+
+    bool saveData() { return file().commit() || fail(DownloadFailure::Write); }
+
+    engine::disk::Replacement& file() { return mFile ? *mFile : mFile.emplace(mJob.path); }
 
     bool fail(DownloadFailure failure) {
         mFailure = failure;
@@ -55,7 +56,8 @@ private:
 
     const DownloadFile mJob;
     const ListenerSet<Listener>& mListeners;
-    std::string mBody;
+    std::optional<engine::disk::Replacement> mFile;
+    uint16_t mCrc = 0;
     DownloadFailure mFailure = DownloadFailure::Transfer;
 };
 

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "engine/base/Handle.h"
-
 namespace engine::disk {
 namespace {
 
@@ -49,15 +47,33 @@ bool createParentFolders(const std::string& path) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    if (!createParentFolders(path)) return false;
+    Replacement file(path);
+    return file.append(bytes) && file.commit();
+}
 
-    // The name is fixed, so that what a killed process left behind is reused by the next attempt.
-    const std::string draft = path + ".writing";
-    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file) return false;
-    if (writeAll(file, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    ::unlink(draft.c_str());
+// The draft's name is fixed, so that what a killed process left behind is reused by the next attempt.
+Replacement::Replacement(std::string path) : mPath(std::move(path)), mDraftPath(mPath + ".writing") {
+    if (!createParentFolders(mPath)) return;
+    mDraft = Descriptor(::open(mDraftPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+}
+
+Replacement::~Replacement() { discard(); }
+
+bool Replacement::append(std::string_view bytes) {
+    if (mDraft && writeAll(mDraft, bytes)) return true;
+    discard();
     return false;
+}
+
+bool Replacement::commit() {
+    if (!mDraft || std::rename(mDraftPath.c_str(), mPath.c_str()) != 0) return false;
+    mDraft = Descriptor();
+    return true;
+}
+
+void Replacement::discard() {
+    if (mDraft) ::unlink(mDraftPath.c_str());
+    mDraft = Descriptor();
 }
 
 }  // namespace engine::disk

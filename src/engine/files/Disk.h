@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Handle.h"
+
 /// Plain access to the file system: no search paths, no decoding. Any thread may call these.
 namespace engine::disk {
 
@@ -17,5 +19,24 @@ bool createParentFolders(const std::string& path);
 
 /// Replaces the file whole or not at all, creating the folders that lead to it.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes);
+
+/// `write`, piece by piece: the new content grows beside the file and takes its place on `commit`. Without a
+/// commit the file stays as it was.
+class Replacement {
+public:
+    explicit Replacement(std::string path);
+    ~Replacement();
+
+    /// After one failure, `commit` fails too.
+    bool append(std::string_view bytes);
+    [[nodiscard]] bool commit();
+
+private:
+    void discard();
+
+    const std::string mPath;
+    const std::string mDraftPath;
+    Descriptor mDraft;
+};
 
 }  // namespace engine::disk
