@@ -48,7 +48,7 @@ final class BitmapFont {
     public static void main(String[] args) throws Exception {
         Font font = Font.createFont(Font.TRUETYPE_FONT, new File(args[1])).deriveFont(Float.parseFloat(args[2]));
         BitmapFont baked = new BitmapFont(font, Color.decode("#" + args[3]), Color.decode("#" + args[4]));
-        IntStream.concat(IntStream.rangeClosed(' ', '~'), "\u00b7\u00d7\u2013\u2019".chars()).forEach(baked::add);
+        IntStream.concat(IntStream.rangeClosed(' ', '~'), "\u00a0\u00b7\u00d7\u2013\u2019".chars()).forEach(baked::add);
         baked.save(args[0]);
     }
 

@@ -14,7 +14,7 @@ bool TableAutoReader::parse(const std::string& fileName, int skipLines) {
 
 void TableAutoReader::readline(std::string_view line) {
     constexpr int kNoId = -1;
-    auto cells = GameMaths::tokenize(std::string(line), "\t\r\n");
+    auto cells = GameMaths::split(line, "\t\r\n");
     const int id = StringConverter::parseInt(cells.front(), kNoId);
     if (id != kNoId) mRowOfId.emplace(id, getLineCount());
     mRows.push_back(std::move(cells));
