@@ -18,7 +18,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
-constexpr int kCloseStream = 1;
+constexpr int kLeaveStreamOpen = 0;
 
 std::unique_ptr<AudioEngine>& sharedEngine() {
     static Immortal<std::unique_ptr<AudioEngine>> engine;
@@ -42,8 +42,8 @@ public:
         Entry& entry = place->second;
         if (isNew) {
             entry.bytes = FileUtils::instance().getFileData(file).value_or("");
-            SDL_RWops* stream = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
-            if (stream) entry.sound.reset(Decode(stream, kCloseStream));
+            entry.stream.reset(SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size())));
+            if (entry.stream) entry.sound.reset(Decode(entry.stream.get(), kLeaveStreamOpen));
             if (!entry.sound) log("cannot load the sound %s", file.c_str());
         }
         return entry.sound.get();
@@ -54,6 +54,7 @@ public:
 private:
     struct Entry {
         std::string bytes;  ///< Music is decoded from these as it plays.
+        Handle<SDL_RWops, SDL_RWclose> stream;
         Handle<Sound, Free> sound;
     };
 
