@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kLogTag[] = "GameMain";
 constexpr jint kSuccess = 0;
 /// The update check's codes above this one mean that the channel is still updating the application.
 constexpr jint kLastUpdateEndCode = 1;
@@ -30,7 +29,7 @@ ENGINE_NATIVE(void, EngineHelper, nativeNotifyPlatformGameUpdateResult)
 (JNIEnv*, jclass, jint code, jint, jint, jstring message) {
     if (code > kLastUpdateEndCode) return;
     toPlatform([&](libPlatform& platform) {
-        engine::logTagged(kLogTag, "libPlatformManager::getPlatform()->_boardcastNeedUpdateApp(true)");
+        engine::logTagged(kGameLogTag, "libPlatformManager::getPlatform()->_boardcastNeedUpdateApp(true)");
         platform._boardcastNeedUpdateApp(true, textOf(message));
     });
 }
@@ -38,7 +37,7 @@ ENGINE_NATIVE(void, EngineHelper, nativeNotifyPlatformGameUpdateResult)
 ENGINE_NATIVE(void, EngineHelper, nativeNotifyPlatformLoginResult)(JNIEnv*, jclass, jint code) {
     if (code != kSuccess) return;
     toPlatform([](libPlatform& platform) {
-        engine::logTagged(kLogTag, "libPlatformManager::getPlatform()->_boardcastLoginResult(true)");
+        engine::logTagged(kGameLogTag, "libPlatformManager::getPlatform()->_boardcastLoginResult(true)");
         platform._boardcastLoginResult(true, "");
     });
 }
@@ -57,9 +56,9 @@ ENGINE_NATIVE(void, EngineHelper, nativeNotifyPlatformPayResult)
         purchase.description = textOf(description);
 
         if (code == kSuccess) {
-            engine::logTagged(kLogTag, "libPlatformManager::getPlatform()->_boardcastBuyinfoSent(true)");
+            engine::logTagged(kGameLogTag, "libPlatformManager::getPlatform()->_boardcastBuyinfoSent(true)");
         } else {
-            engine::logTagged(kLogTag, "libPlatformManager::getPlatform()->_boardcastBuyinfoSent(false,%d)", code);
+            engine::logTagged(kGameLogTag, "libPlatformManager::getPlatform()->_boardcastBuyinfoSent(false,%d)", code);
         }
         platform._boardcastBuyinfoSent(code == kSuccess, purchase, "");
     });

@@ -6,6 +6,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scheduler.h"
 
+/// Drops the sprite frames and then the textures that nobody uses.
+void purgeUnusedPictures();
+
 /// The game as the engine sees it: launches it, watches the memory that textures take, and applies the rules
 /// for the background and the exit. All else is the driver's (GamePrecedure).
 class GameApplication final : public engine::Application {
@@ -24,8 +27,7 @@ public:
 
     void update(float dt);
 
-    /// Drops the sprite frames and textures that nobody uses.
-    void purgeCachedData() override;
+    void purgeCachedData() override { purgeUnusedPictures(); }
     /// The same, within five seconds.
     void notifyPurgeCached() { mPurgeRequested = true; }
 

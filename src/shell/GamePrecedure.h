@@ -117,16 +117,18 @@ public:
     void onConnectFailed(const std::string& host, int port) override;
 
 private:
+    static constexpr char kLanguageFile[] = "Lang/chinese.lang";
+
     void advanceClocks(float dt);
     void pumpServices(float dt);
     void sendHeartbeatIfDue(float dt);
-    void changeScreen(State<GamePrecedure>* screen);
     void releaseLoadingFrame();
     void tellScripts(const char* function);
 
     void _gotPackage(int /*opcode*/) { ++mPacketsReceived; }
     void waitForLoginData(float dt);
     void giveUpLogin();
+    void stopWaitingForLoginData();
     bool isReadyForMainFrame() const;
     void switchToMainFrame();
     void startScripts();
@@ -135,8 +137,7 @@ private:
     engine::Ref<LayoutContainer> mLogoLayout;
     engine::Ref<BasePage> mLoadingFrame;
     engine::Ref<MainFrame> mMainFrame;
-    /// After the screens, which it leaves when it goes. Shared with a running update, which a script may end.
-    std::shared_ptr<StateMachine<GamePrecedure>> mScreens;
+    StateMachine<GamePrecedure> mScreens{this};
     engine::ScheduledCall mUpdateCall;
     Preloader mPreloader;
 
