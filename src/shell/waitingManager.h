@@ -6,6 +6,9 @@
 #include "core/Singleton.h"
 #include "net/PacketHandler.h"
 
+/// The opcode after a request's. It wraps around, since a server or a script may name any number.
+constexpr int usualReplyTo(int opcode) { return static_cast<int>(static_cast<unsigned>(opcode) + 1); }
+
 /// Counts the requests whose reply has not come yet. While there is one, the waiting animation is shown and clicks
 /// are dropped. A wait ends with its reply, with an error report for its request, or when the request cannot be
 /// sent; all end together when the time-out that they share runs out.
@@ -19,7 +22,7 @@ public:
     void startWaiting(int opcode, int replyOpcode, float seconds);
     bool getWaiting() const { return !mAwaited.empty(); }
 
-    /// The reply that was first awaited for a request; `opcode + 1` when none ever was.
+    /// The reply that was first awaited for a request; the usual one when none ever was.
     int getWaitingOpcode(int opcode) const;
     /// The awaited replies and their counts, for diagnosis.
     std::string getWaitingOpcode() const;

@@ -1,0 +1,8 @@
+#include "shell/ConnectionNotices.h"
+
+#include "layout/MessageBoxPage.h"
+#include "platform/libOS.h"
+
+void toastConnectionFailure(const std::string& key) {
+    MessageBoxPage::showMsg(libOS::Get()->getNetWork() == kNoNetwork ? "@NoNetWork" : key);
+}

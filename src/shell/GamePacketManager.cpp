@@ -1,0 +1,94 @@
+#include "shell/GamePacketManager.h"
+
+#include <utility>
+
+#include "Protobuf/KT.pb.h"
+#include "core/VaribleManager.h"
+#include "core/messages/PageMessage.h"
+#include "core/text/StringConverter.h"
+#include "layout/MessageBoxPage.h"
+#include "net/PacketManager.h"
+#include "net/ThreadSocket.h"
+#include "shell/ConnectionNotices.h"
+#include "shell/GamePrecedure.h"
+#include "shell/LoginPacket.h"
+#include "shell/waitingManager.h"
+#include "update/SeverConsts.h"
+
+namespace {
+
+constexpr char kConnectFailedPage[] = "ConnectFailedPage";
+constexpr float kReplyWaitSeconds = 10;
+/// A packet of the scripts' whose failure is not shown, but made good by a re-login.
+constexpr int kQuietlyFailingOpcode = 993;
+
+const bool registered = PacketManager::Get()->registerPacketSendListener(GamePacketManager::Get());
+
+}  // namespace
+
+void GamePacketManager::onPreSend(int opcode, const ProtocolMessage*, bool) { prepareSend(opcode); }
+
+void GamePacketManager::onPreSend(int opcode, const char*, int, bool) { prepareSend(opcode); }
+
+void GamePacketManager::prepareSend(int opcode) {
+    if (std::exchange(mNeedRelogin, false)) LoginPacket::Get()->forceSentPacket();
+    // The login of a failed connect is still queued, and may be meant for another server or account.
+    if (opcode == LOGIN_C) ThreadSocket::Get()->discardUnsent(LOGIN_C);
+}
+
+void GamePacketManager::onPostSend(int opcode, const ProtocolMessage*, bool wait, int replyOpcode) {
+    if (!wait || isPageOnScreen()) return;
+    waitingManager::Get()->startWaiting(opcode, replyOpcode ? replyOpcode : usualReplyTo(opcode), kReplyWaitSeconds);
+}
+
+void GamePacketManager::onPostSend(int opcode, const char*, int, bool wait) { onPostSend(opcode, nullptr, wait, 0); }
+
+void GamePacketManager::onBoardcastPacketToHandler(int, const ProtocolMessage*, const std::string&) {
+    mConnectFailedTimes = 0;
+    if (std::exchange(mConnectFailedPageShown, false)) postPageMessage<MsgMainFramePopPage>(kConnectFailedPage);
+}
+
+void GamePacketManager::onBoardcastConnectionFailed(const std::string&, int) {
+    ++mConnectFailedTimes;
+    // The login frame reports the failure itself. It cannot show the page, and still needs its server list.
+    if (mConnectFailedPageShown || GamePrecedure::Get()->isInLoadingScene()) return;
+
+    const VaribleManager& settings = *VaribleManager::Get();
+    if (StringConverter::parseBool(settings.getSetting("ReconnectShowFlag")) &&
+        mConnectFailedTimes >= StringConverter::parseUnsignedInt(settings.getSetting("ReconnectMaxTimes"))) {
+        showConnectFailedPage();
+    }
+}
+
+void GamePacketManager::showConnectFailedPage() {
+    postPageMessage<MsgMainFramePushPage>(kConnectFailedPage);
+    waitingManager::Get()->endWaiting();
+    waitingManager::Get()->forgetWaits();
+    mNeedRelogin = false;
+    mConnectFailedTimes = 0;
+    mConnectFailedPageShown = true;
+    SeverConsts::Free();
+}
+
+bool GamePacketManager::isPageOnScreen() const {
+    return mConnectFailedPageShown && !GamePrecedure::Get()->isInLoadingScene();
+}
+
+void GamePacketManager::onBoardcastSendFailed(int opcode) {
+    if (isPageOnScreen()) {
+        waitingManager::Get()->endWaiting();
+        mNeedRelogin = false;
+    } else if (GamePrecedure::Get()->isKickedOut()) {
+        MessageBoxPage::showMsg("@UserKickoutMsg");
+    } else if (opcode == kQuietlyFailingOpcode) {
+        mNeedRelogin = true;
+    } else {
+        toastConnectionFailure("@SendPacketFailed");
+    }
+}
+
+void GamePacketManager::onBoardcastReceiveFailed() { toastConnectionFailure("@ReceivePacketFailed"); }
+
+void GamePacketManager::onBoardcastPacketError(int, const std::string& text) {
+    MessageBoxPage::showMsg(text.empty() ? "@ReceivedTimeout" : text);
+}

@@ -1,0 +1,18 @@
+#include "shell/PacketHandlerGeneral.h"
+
+#include "shell/GamePrecedure.h"
+#include "shell/LoginPacket.h"
+
+void PacketHandlerGeneral::onSendPacketFailed(int opcode) {
+    if (opcode == _getOpcode() - 1) LoginPacket::Get()->sendPacket();
+}
+
+void PacketHandlerGeneral::onReceivePacketFailed() {
+    if (GamePrecedure::Get()->isInLoadingScene()) return;
+    LoginPacket::Get()->setEnabled(true);
+    LoginPacket::Get()->sendPacket();
+}
+
+void PacketHandlerGeneral::onTimeout(int opcode) {
+    if (opcode == _getOpcode()) LoginPacket::Get()->sendPacket();
+}
