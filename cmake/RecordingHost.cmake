@@ -5,7 +5,8 @@ block()
     set(CMAKE_JAVA_COMPILE_FLAGS -J-XX:TieredStopAtLevel=1 -J-XX:+UseSerialGC -encoding UTF-8)
     set(fixtures ${PROJECT_SOURCE_DIR}/tests/support/java)
     set(folder ${GENERATED_DIR}/recording-host)
-    set(classes engine/EngineHelper vemor/GameActivity vemor/GameConfig vemor/AnalyticsToolHelp vemor/LastLoginHelp)
+    set(classes engine/EngineHelper vemor/GameActivity vemor/GameConfig vemor/AnalyticsToolHelp vemor/LastLoginHelp
+        vemor/platform/dravix/ZIRKActivity)
     list(TRANSFORM classes PREPEND com/pelomar/)
     list(TRANSFORM classes REPLACE ".+" "${folder}/\\0.java" OUTPUT_VARIABLE written)
 

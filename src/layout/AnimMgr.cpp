@@ -17,8 +17,10 @@ constexpr float kSlideStartX = 640;
 constexpr float kSlideStagger = 0.03f;
 constexpr float kSlideSeconds = 0.25f;
 
-engine::ActionInterval* callIfAny(std::function<void()> function) {
-    return function ? call(std::move(function)) : nullptr;
+void runScaling(Node& node, engine::ActionInterval* scaling, std::function<void()> onDone) {
+    engine::Action* action = sequence({scaling, onDone ? call(std::move(onDone)) : nullptr});
+    action->setTag(AnimMgr::kScaleTag);
+    node.runAction(action);
 }
 
 void slideIn(Node& node, float wait) {
@@ -34,14 +36,15 @@ void slideIn(Node& node, float wait) {
 void AnimMgr::scaleToShow(Node* node, float startScale, float endScale, std::function<void()> onDone) {
     if (!node) return;
     node->setScale(startScale);
-    node->runAction(sequence({scaleTo(0.2f, endScale * kOvershoot), scaleTo(0.05f, endScale), scaleTo(0.05f, endScale),
-                              callIfAny(std::move(onDone))}));
+    runScaling(*node,
+               sequence({scaleTo(0.2f, endScale * kOvershoot), scaleTo(0.05f, endScale), scaleTo(0.05f, endScale)}),
+               std::move(onDone));
 }
 
 void AnimMgr::scaleToHide(Node* node, float scale, std::function<void()> onDone) {
     if (!node) return;
-    node->runAction(sequence(
-        {scaleTo(0.05f, scale * kOvershoot), scaleTo(0.15f, 0), scaleTo(0, scale), callIfAny(std::move(onDone))}));
+    runScaling(*node, sequence({scaleTo(0.05f, scale * kOvershoot), scaleTo(0.15f, 0), scaleTo(0, scale)}),
+               std::move(onDone));
 }
 
 void AnimMgr::fadeInAndOut(Node* node, float seconds) {

@@ -13,6 +13,9 @@ class ScrollView;
 /// Stock animations. A null node is ignored.
 class AnimMgr : public Singleton<AnimMgr>, public engine::Trackable {
 public:
+    /// The tag of the actions of `scaleToShow` and `scaleToHide`, by which they can be cut short.
+    static constexpr int kScaleTag = 100233;
+
     static AnimMgr* getInstance() { return Get(); }
 
     /// Pops the node in, overshooting a little.

@@ -7,6 +7,7 @@
 #include "core/TimeCalculator.h"
 #include "core/files/GameFiles.h"
 #include "core/messages/MessageManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/host/Process.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -36,9 +37,9 @@ constexpr int kShortMemoryMiB = 29;
 std::time_t gLastSeen = std::time(nullptr);
 
 void setUpSearchPaths() {
-    SeverConsts::Get()->initSearchPath();
-    SeverConsts::Get()->setOriginalSearchPath();
-    SeverConsts::Get()->setAdditionalSearchPath();
+    SeverConsts::initSearchPath();
+    SeverConsts::setOriginalSearchPath();
+    SeverConsts::setAdditionalSearchPath();
     const bool tall = engine::View::instance().getFrameSize().height > kTallestLowResolution;
     FileUtils::instance().addResolutionFolder(tall ? "iphonehd/" : "iphone/");
 }
@@ -49,7 +50,7 @@ void unpackFallbackFont() {
     const std::string font = files.isFileExist("WQY.ttf") ? "WQY.ttf" : "DroidSansFallback.ttf";
     if (files.fullPathForFilename(font).front() == '/') return;
     const auto bytes = files.getFileData(font);
-    if (bytes && saveFileInPath(SeverConsts::Get()->getUpdateFolder() + font, *bytes)) {
+    if (bytes && saveFileInPath(SeverConsts::getUpdateDirectory() + "/" + font, *bytes)) {
         engine::log("copy %s to writable path", font.c_str());
     }
 }
@@ -120,6 +121,7 @@ void GameApplication::applicationWillGoToExit() {
     MessageManager::Free();
     PacketManager::Free();
     SoundManager::Free();
+    engine::AudioEngine::end();
     Language::Free();
     GamePrecedure::Free();
     purgeCachedData();

@@ -18,6 +18,7 @@
 #include "platform/GamePlatformInfo.h"
 #include "platform/libPlatformManager.h"
 #include "shell/GameApplication.h"
+#include "shell/LoginPacket.h"
 #include "shell/LogoFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/RunStates.h"
@@ -25,8 +26,7 @@
 #include "shell/ScriptCalls.h"
 #include "shell/SoundManager.h"
 #include "shell/buyingCheck.h"
-#include "shell/connection/LoginPacket.h"
-#include "shell/connection/waitingManager.h"
+#include "shell/waitingManager.h"
 #include "tables/Teardown.h"
 #include "update/SeverConsts.h"
 
@@ -87,7 +87,7 @@ void GamePrecedure::update(float dt) {
     if (isReadyForMainFrame()) {
         switchToMainFrame();
     } else if (mInLoadingScene) {
-        if (SeverConsts::Get()->isFinished()) mPreloader.step();
+        if (SeverConsts::Get()->getListState() == SeverConsts::ListState::Current) mPreloader.step();
     } else {
         tellScripts("GamePrecedure_update");
         sendHeartbeatIfDue(dt);
@@ -139,6 +139,7 @@ void GamePrecedure::enterLoading() {
 }
 
 void GamePrecedure::reEnterLoading() {
+    if (mWaitingForLoginData) stopWaitingForLoginData();
     beginLogin();
     mReEntered = true;
     LoginPacket::Get()->setEnabled(false);
@@ -193,6 +194,6 @@ void GamePrecedure::reset() {
     mUin.clear();
 }
 
-std::string GamePrecedure::getGlobalSetting() const { return SeverConsts::Get()->getGlobalSetting(); }
+std::string GamePrecedure::getGlobalSetting() const { return SeverConsts::Get()->getServerList().globalSetting; }
 
 void GamePrecedure::tellScripts(const char* function) { callScript(function, this, "GamePrecedure"); }

@@ -9,9 +9,9 @@
 #include "platform/libOS.h"
 #include "shell/GameApplication.h"
 #include "shell/GamePrecedure.h"
+#include "shell/LoginPacket.h"
 #include "shell/MainFrame.h"
 #include "shell/ScriptApiOpener.h"
-#include "shell/connection/LoginPacket.h"
 #include "update/SeverConsts.h"
 
 namespace {
@@ -75,7 +75,7 @@ void GamePrecedure::startScripts() {
     engine::LuaEngine& lua = engine::LuaEngine::start();
     openScriptApi(lua.state());
     lua.requireModule("main");
-    lua.setGlobal("__GAME_VERSION_", SeverConsts::Get()->getPackagedVersion());
+    lua.setGlobal("__GAME_VERSION_", SeverConsts::Get()->getLocalVersion());
     tellScripts("GamePrecedure_preEnterMainMenu");
     lua.logStackSize();
 }

@@ -1,7 +1,6 @@
 #include "shell/MainFrame.h"
 
-#include "core/messages/GameMessages.h"
-#include "core/messages/MessageManager.h"
+#include "core/messages/PageMessage.h"
 #include "engine/scene/Director.h"
 #include "layout/LayoutManager.h"
 #include "layout/LoadingAniPage.h"
@@ -87,9 +86,9 @@ void MainFrame::Enter(GamePrecedure* /*driver*/) {
 
 void MainFrame::setUp() {
     libPlatformManager::getPlatform()->registerListener(this);
-    for (const MessageType type : {MSG_MAINFRAME_CHANGEPAGE, MSG_MAINFRAME_POPPAGE, MSG_MAINFRAME_PUSHPAGE,
-                                   MSG_SEVERINFO_UPDATE, MSG_MAINFRAME_COVERSHOW, MSG_MAINFRAME_COVERHIDE,
-                                   MSG_MAINFRAME_MSGSHOW}) {
+    for (const MessageType type :
+         {MSG_MAINFRAME_CHANGEPAGE, MSG_MAINFRAME_POPPAGE, MSG_MAINFRAME_PUSHPAGE, MSG_SEVERINFO_UPDATE,
+          MSG_MAINFRAME_COVERSHOW, MSG_MAINFRAME_COVERHIDE, MSG_MAINFRAME_MSGSHOW}) {
         MessageManager::Get()->regisiterMessageHandler(type, this);
     }
     mScene = engine::Scene::create();
@@ -135,10 +134,7 @@ void MainFrame::onReceiveMassage(const GameMessage* message) {
 
 void MainFrame::showPage(const std::string& name) {
     BasePage* page = LayoutManager::Get()->getPage(name);
-    if (!page || mCurrentPage == page) return;
-    MsgMainFrameChangePage change;
-    change.pageName = name;
-    MessageManager::Get()->sendMessage(&change);
+    if (page && mCurrentPage != page) postPageMessage<MsgMainFrameChangePage>(name);
 }
 
 void MainFrame::_showPage(const std::string& name) {

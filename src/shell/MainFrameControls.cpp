@@ -34,7 +34,8 @@ bool hasSetting(const char* key, const char* defaultValue) {
 }
 
 const PlatformRoleItem* channelSwitches() {
-    return PlatformRoleTableManager::Get()->getPlatformRoleByName(libPlatformManager::getPlatform()->getClientChannel());
+    return PlatformRoleTableManager::Get()->getPlatformRoleByName(
+        libPlatformManager::getPlatform()->getClientChannel());
 }
 
 /// Snaps the strip of main buttons to the nearer of its ends when a fling has run out.

@@ -45,7 +45,8 @@ class LoginHandle final : public NativeHandler<LOGIN_S> {
         if (!servers.isServerInUpdatingCode()) return;
 
         const bool online = libOS::Get()->getNetWork() != kNoNetwork;
-        showTitledMessageBox(online ? servers.getServerList().serverInUpdate : Language::Get()->getString("@NoNetWork"));
+        showTitledMessageBox(online ? servers.getServerList().serverInUpdate
+                                    : Language::Get()->getString("@NoNetWork"));
         driver.setAlertServerUpdating(true);
     }
 };
