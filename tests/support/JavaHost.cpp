@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
@@ -49,6 +50,8 @@ void startVm(const std::string& jar) {
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
     void* env = nullptr;
     if (create(&gVm, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start a JVM");
+    // Its threads must have stopped before its static destructors run.
+    std::atexit([] { gVm->DestroyJavaVM(); });
 }
 
 }  // namespace
