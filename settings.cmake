@@ -15,6 +15,7 @@ set(uuid 00000000-0000-0000-0000-000000000000)
 set(url https://kelvaris.invalid/fake)
 
 setting(kAnalyticsKey FAKEANALYTICSKEY0000)
+setting(kChatApplicationId fake-chat-application-id)
 
 # The game's account with each distribution channel: its id, then keys and their values.
 # src/platform/ChannelRecords.cpp says which keys a channel needs.

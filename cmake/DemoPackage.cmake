@@ -59,6 +59,18 @@ function(demo_sound score)
     demo_make(${out} COMMAND ${LAME} --quiet -b 96 ${wave} ${out} DEPENDS ${wave})
 endfunction()
 
+# The message definitions that the scripts' codec reads, from the same files as the C++ classes.
+function(demo_schema)
+    set(descriptors ${DEMO_SCRATCH}/schema.pb)
+    set(out ${DEMO_PACKAGE}/lua/protobuf/Schema.lua)
+    add_executable(schema_to_lua ${DEMO_SOURCE}/tools/SchemaToLua.cpp)
+    target_link_libraries(schema_to_lua PRIVATE kelvaris_dependencies)
+    demo_make(${descriptors} DEPENDS ${SCHEMA_FILES}
+        COMMAND ${PROTOC} -I ${PROJECT_SOURCE_DIR}/src/Protobuf --include_imports --descriptor_set_out=${descriptors}
+            ${SCHEMA_FILES})
+    demo_make(${out} COMMAND schema_to_lua ${descriptors} ${out} DEPENDS schema_to_lua ${descriptors})
+endfunction()
+
 function(demo_package)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${DEMO_SOURCE} ${DEMO_SOURCE}/*)
     list(FILTER files EXCLUDE REGEX "^(README.md$|(art|sheets|sounds|steps|tools)/)")
@@ -77,6 +89,8 @@ function(demo_package)
     foreach(score IN LISTS scores)
         demo_sound(${score})
     endforeach()
+
+    demo_schema()
 
     demo_copy(${DEMO_TEXT_FONT} WQY.ttf)
     demo_copy(${DEMO_TITLE_FONT} fonts/title.ttf)

@@ -14,4 +14,4 @@ struct lua_State;
 /// TYPE is a scalar type of the schema language (int32, sint64, fixed32, double, string ...) or "enum". Positions count
 /// from 1. Integers are exact up to 2^53, as Lua's numbers are. A value that its type cannot hold, and input that is
 /// truncated or overlong, raise a Lua error.
-extern "C" int luaopen_pb(lua_State* state);
+extern "C" [[gnu::visibility("default")]] int luaopen_pb(lua_State* state);

@@ -61,6 +61,13 @@ std::string LuaSession::errorOf(std::string_view code) const {
     return outcome.text.rfind("test:", 0) == 0 ? outcome.text.substr(outcome.text.find(' ') + 1) : outcome.text;
 }
 
+engine::LuaHandler LuaSession::handler(std::string_view expression) const {
+    EXPECT_TRUE(load(state(), "return " + std::string(expression)) && lua_pcall(state(), 0, 1, 0) == 0) << expression;
+    const int reference = engine::LuaEngine::addScriptHandler(state(), -1);
+    lua_pop(state(), 1);
+    return engine::LuaHandler::adopt(reference);
+}
+
 void LuaSession::collectGarbage() const {
     // One round lets go of the boxes of objects that are gone, the next finalizes them, the last frees them.
     for (int round = 0; round < 3; ++round) lua_gc(state(), LUA_GCCOLLECT, 0);

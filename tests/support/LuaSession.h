@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/lua/LuaEngine.h"
+#include "engine/lua/LuaHandler.h"
 
 /// A running Lua engine, stopped when this goes.
 class LuaSession {
@@ -23,6 +24,9 @@ public:
 
     /// Runs code that is meant to fail, and gives the error's text without its position; "" when it does not fail.
     std::string errorOf(std::string_view code) const;
+
+    /// A handler for the function that the expression gives.
+    engine::LuaHandler handler(std::string_view expression) const;
 
     /// Collects until all that is unreachable has been finalized and freed.
     void collectGarbage() const;

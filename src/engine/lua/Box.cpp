@@ -106,8 +106,8 @@ Box& pushFirstBox(lua_State* state, const LuaObject& object) {
 int cast(lua_State* state) {
     const char* typeName = luaL_checkstring(state, 2);
     const Box* box = Box::at(state, 1);
-    if (!box || box->isGone()) return lua_pushnil(state), 1;
-    pushBorrowed(state, underWantedType(state, LuaObject(box->counted()).as(typeName)).value_or(nullptr));
+    const LuaObject object = box && !box->isGone() ? box->counted() : nullptr;
+    pushBorrowed(state, underWantedType(state, object.as(typeName)).value_or(nullptr));
     return 1;
 }
 
@@ -155,10 +155,12 @@ void Box::retype(const LuaObject& object) {
     mType = object.type;
 }
 
-void Box::giveUp() {
+bool Box::giveUp() {
+    const bool hadClaim = mOwned || mReference;
     if (mOwned) mPointer = nullptr;
     if (mPins == 0) mOwned.reset();
     mReference = nullptr;
+    return hadClaim;
 }
 
 bool Box::handOver() {

@@ -35,8 +35,8 @@ public:
 
     void claim(Ref<Object> reference) { mReference = std::move(reference); }
     void claim(Owned owned) { mOwned = std::move(owned); }
-    /// Ends the script's claim. An engine object lives on while native code holds it; a borrowed one is not touched.
-    void giveUp();
+    /// Ends the script's claim, and says whether there was one. An engine object lives on while native code holds it.
+    bool giveUp();
     /// Passes sole ownership to the one call that has the box pinned. False when the box does not have it to give.
     bool handOver();
 

@@ -94,8 +94,9 @@ void* Call::takeObject(int position) const {
     return pinned.pointer;
 }
 
-void Call::giveUpObject(int position) const {
-    if (Box* box = mObjects[position - 1].box) box->giveUp();
+bool Call::giveUpObject(int position) const {
+    Box* box = mObjects[position - 1].box;
+    return box && box->giveUp();
 }
 
 void Call::pushBoolean(bool value) const { lua_pushboolean(mState, value); }

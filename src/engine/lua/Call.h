@@ -44,7 +44,8 @@ public:
     void* object(int position) const { return mObjects[position - 1].pointer; }
     /// `object`, whose ownership passes to the caller. Raises an error unless the script owns it.
     void* takeObject(int position) const;
-    void giveUpObject(int position) const;
+    /// Whether the script had a claim to give up.
+    bool giveUpObject(int position) const;
 
     void pushBoolean(bool value) const;
     void pushNumber(double value) const;

@@ -25,6 +25,7 @@ struct Bytes : std::string_view {
 template <class T>
 struct Given {
     T* object;
+    bool wasOwned;  ///< False when the script had given it up before, or only borrowed it.
 };
 
 /// A parameter of the second script name that `Module::alias` gave to T.
@@ -118,8 +119,7 @@ struct Reader<std::unique_ptr<T>> : Reader<T*> {
 template <class T>
 struct Reader<Given<T>> : Reader<T*> {
     static Given<T> read(const Call& call, int position) {
-        call.giveUpObject(position);
-        return {Reader<T*>::read(call, position)};
+        return {Reader<T*>::read(call, position), call.giveUpObject(position)};
     }
 };
 

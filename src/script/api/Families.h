@@ -8,5 +8,16 @@ class Module;
 namespace api {
 
 void bindStandardTypes(engine::lua::Module& module);
+void bindConstants(engine::lua::Module& module);
+void bindSettingImages(engine::lua::Module& module);
+void bindPages(engine::lua::Module& module);
+void bindLayouts(engine::lua::Module& module);
+void bindScrollView(engine::lua::Module& module);
+void bindMessages(engine::lua::Module& module);
+void bindPackets(engine::lua::Module& module);
+void bindServices(engine::lua::Module& module);
+void bindShell(engine::lua::Module& module);
+void bindPlatform(engine::lua::Module& module);
+void bindText(engine::lua::Module& module);
 
 }  // namespace api

@@ -22,14 +22,6 @@ struct Page : Object {};
 struct LuaEngineTest : testing::Test {
     LuaEngineTest() { lua::Module(lua.state()).type<Page, Object>("Page"); }
 
-    /// Keeps the value of `expression` by one of the engine's two kinds of reference.
-    int referenceTo(const std::string& expression, int (*add)(lua_State*, int)) {
-        EXPECT_EQ(luaL_dostring(lua.state(), ("return " + expression).c_str()), 0);
-        const int reference = add(lua.state(), -1);
-        lua_pop(lua.state(), 1);
-        return reference;
-    }
-
     Sandbox sandbox;
     LogCapture log;
     LuaSession lua;
@@ -76,8 +68,7 @@ TEST_F(LuaEngineTest, ACallFromInsideAScriptKeepsItsCallersValues) {
 }
 
 TEST_F(LuaEngineTest, AHandlerKeepsItsFunctionUntilItGoes) {
-    LuaHandler handler = LuaHandler::adopt(referenceTo(
-        "function(name, page) print(name, tolua.type(page)); return true end", LuaEngine::addScriptHandler));
+    LuaHandler handler = lua.handler("function(name, page) print(name, tolua.type(page)); return true end");
     const int reference = handler.reference();
     lua.collectGarbage();
     EXPECT_EQ(handler.sendEvent("enter", makeRef<Page>().get(), "Page"), 1);
@@ -89,8 +80,9 @@ TEST_F(LuaEngineTest, AHandlerKeepsItsFunctionUntilItGoes) {
 }
 
 TEST_F(LuaEngineTest, CallsAMethodOfAKeptTable) {
-    const int table = referenceTo("{ base = 4, add = function(self, page) return self.base + (page and 1 or 0) end }",
-                                  LuaEngine::addScriptTableHandler);
+    lua.run("counter = { base = 4, add = function(self, page) return self.base + (page and 1 or 0) end }");
+    lua_getglobal(lua.state(), "counter");
+    const int table = LuaEngine::addScriptTableHandler(lua.state(), -1);
     EXPECT_EQ(scripts.executeClassFunc(table, "add"), 4);
     EXPECT_EQ(scripts.executeClassFunc(table, "add", makeRef<Page>().get()), 5);
     EXPECT_EQ(scripts.executeClassFunc(table, "base"), 0);

@@ -1,0 +1,3 @@
+-- The scripts' entry: the library requires it at the first login.
+
+registerScriptPage("MainScenePage")

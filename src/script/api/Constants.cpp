@@ -1,0 +1,128 @@
+#include "core/messages/GameMessages.h"
+#include "engine/lua/Module.h"
+#include "platform/ChannelId.h"
+#include "script/api/Families.h"
+
+namespace {
+
+struct Constant {
+    const char* name;
+    int value;
+};
+
+#define NAMED(enumerator) \
+    Constant { #enumerator, enumerator }
+
+constexpr Constant kMessageTypes[] = {
+    NAMED(MSG_LOADINGFRAME_ENTERGAME),
+    NAMED(MSG_MAINFRAME_CHANGEPAGE),
+    NAMED(MSG_MAINFRAME_PUSHPAGE),
+    NAMED(MSG_MAINFRAME_POPPAGE),
+    NAMED(MSG_MAINFRAME_COVERSHOW),
+    NAMED(MSG_MAINFRAME_COVERHIDE),
+    NAMED(MSG_MAINFRAME_MSGSHOW),
+    NAMED(MSG_CAREER_CHANGEPAGE),
+    NAMED(MSG_FRIENDSPAGE_CHANGEPAGE),
+    NAMED(MSG_LEAVEMSG_RECIEVEMSG),
+    NAMED(MSG_FRIEND_DETAIL_RECICEVEMSG),
+    NAMED(MSG_BUY_PROP_POPUPMSG),
+    NAMED(MSG_FRIEND_DETAIL_DISPOSE),
+    NAMED(MSG_CONTINUE_LOGIN_FLIPCARD),
+    NAMED(MSG_ADVENTURE_PAGECHANGE),
+    NAMED(MSG_SEVERINFO_UPDATE),
+    NAMED(MSG_MAINFRAME_REFRESH),
+    NAMED(MSG_GET_NEW_INFO),
+    NAMED(MSG_ADVENTURE_REMOVEITEM),
+    NAMED(MSG_ADVENTURE_TEACHEXPINIT),
+    NAMED(MSG_PACKPREVIEW_SOURCE_MSG),
+    NAMED(MSG_INSTRUCTION_NEXT),
+    NAMED(MSG_LEVEL_INSTRUCTION_NEXT),
+    NAMED(MSG_FIGHT_END),
+    NAMED(MSG_BUTTON_PRESSED),
+    NAMED(MSG_TO_TAB),
+    NAMED(MSG_FIGHTROUND_LOADSKILL),
+    NAMED(MSG_RECHARGE_SUCCESS),
+    NAMED(MSG_FIGHTPAGE_EXIT),
+    NAMED(MSG_TITLESTATUS_CHANGE),
+    NAMED(MSG_ADVENTUREPAGE_HASCHANGE),
+    NAMED(MSG_UPDATE_LEAGUA_CONTRIBUTION),
+    NAMED(MSG_CHAT_WINDOW_ONSWITCH),
+    NAMED(MSG_REFRESH_DISCIPLEPAGE),
+    NAMED(MSG_GOTOPRIVATECHATPAGE),
+    NAMED(MSG_GOTOPRIVATECHATPAGEFROMLEAGUE),
+};
+
+constexpr Constant kChannels[] = {
+    NAMED(SDKID_UNKNOWNED),
+    NAMED(SDKID_QUORIN),
+    NAMED(SDKID_TALBEK),
+    NAMED(SDKID_MURVA),
+    NAMED(SDKID_SELDO),
+    NAMED(SDKID_KORRIN),
+    NAMED(SDKID_PADEX),
+    NAMED(SDKID_FENDRA),
+    NAMED(SDKID_ZUVI),
+    NAMED(SDKID_HOLMAR),
+    NAMED(SDKID_BRESK),
+    NAMED(SDKID_NORVEL),
+    NAMED(SDKID_TESKA),
+    NAMED(SDKID_GIRVO),
+    NAMED(SDKID_LUNDEK),
+    NAMED(SDKID_ORMICA),
+    NAMED(SDKID_SELDOT),
+    NAMED(SDKID_KORRIN2),
+    NAMED(SDKID_WESKO),
+    NAMED(SDKID_MOVRIT),
+    NAMED(SDKID_MOVRIT2),
+    NAMED(SDKID_MOVRIT3),
+    NAMED(SDKID_ZEPHCHANNEL),
+    NAMED(SDKID_WIN32),
+};
+
+#undef NAMED
+
+/// Types of goods, then the ids of particular goods, and of one page.
+constexpr Constant kGoods[] = {
+    {"USER_PROPERTY_TYPE", 1},
+    {"DISCIPLE_BOOK", 2},
+    {"DISCIPLE_TYPE", 3},
+    {"TREASURE_TYPE", 4},
+    {"EQUIP_TYPE", 5},
+    {"TOOLS_TYPE", 6},
+    {"DRAGONSOUL_TYPE", 7},
+    {"EQUIP_BOOK_TYPE", 8},
+    {"TREASURE_BOOK_TYPE", 9},
+    {"USER_PROPERTY_GOLD_COINS", 1001},
+    {"USER_PROPERTY_SILVER_COINS", 1002},
+    {"USER_PROPERTY_EXP", 1003},
+    {"USER_LEAGUE_CONTRIBUTION", 1004},
+    {"USER_PROPERTY_LEVEL_SILVER_COINS", 2002},
+    {"USER_LEVEL_PROPERTY", 12001},
+    {"A_DISCIPLE", 31001},
+    {"B_DISCIPLE", 31002},
+    {"C_DISCIPLE", 31003},
+    {"D_DISCIPLE", 31004},
+    {"S_DISCIPLE", 31005},
+    {"USER_INTERFACE", 71001},
+    {"PowerToolId", 10004},
+    {"VitalityToolId", 10005},
+    {"COPPER_TREASURE", 10006},
+    {"COPPER_KEY", 10007},
+    {"SILVER_TREASURE", 10008},
+    {"SILVER_KEY", 10009},
+    {"GOLD_TREASURE", 10010},
+    {"GOLD_KEY", 10011},
+    {"RECRUIT_PASS_ID", 10012},
+    {"YINBEI", 1101002},
+    {"PUNCHHOLE", 5002001},
+    {"REMOVESTONE", 5002002},
+    {"GIFTBOXPAGE", 2},
+};
+
+}  // namespace
+
+void api::bindConstants(engine::lua::Module& module) {
+    for (const auto& [name, value] : kMessageTypes) module.constant(name, value);
+    for (const auto& [name, value] : kChannels) module.constant(name, value);
+    for (const auto& [name, value] : kGoods) module.constant(name, value);
+}
