@@ -35,7 +35,8 @@ FIGURES(Binder) {
     tolua_Counter_open(generated.get());
 
     const auto compare = [&](const std::string& name, const std::string& statement) {
-        const auto seconds = bestSeconds({[&] { repeat(ours, statement); }, [&] { repeat(generated.get(), statement); }});
+        const auto seconds =
+            bestSeconds({[&] { repeat(ours, statement); }, [&] { repeat(generated.get(), statement); }});
         report("bound " + name + ", ns", seconds[0] / kRepeats * 1e9);
         reportAtMost("bound " + name + " / generated binding", seconds[0] / seconds[1], 1.0);
     };

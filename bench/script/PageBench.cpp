@@ -55,7 +55,8 @@ FIGURES(ScriptPage) {
     const Sandbox files;
     files.copyDemoPackage();
     files.addToPackage("Visited.lua", kPage);
-    files.addToPackage("Row.vlay", R"(<layout size="400 80"><bitmap-label member="mName" font="fonts/text.fnt"/></layout>)");
+    files.addToPackage("Row.vlay",
+                       R"(<layout size="400 80"><bitmap-label member="mName" font="fonts/text.fnt"/></layout>)");
     engine::FileUtils::instance().setSearchPaths({"", "vlay", "txt"});
     Stage stage(160, 240);
     const LuaSession lua(tolua_Gamelua_open);

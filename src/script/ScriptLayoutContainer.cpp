@@ -147,6 +147,7 @@ void ScriptLayoutContainer::removeRegistrations() {
 }
 
 bool registerScriptPage(const std::string& name) {
-    if (ScriptLayoutContainer* page = ScriptLayoutContainer::create(name)) LayoutManager::Get()->registerPage(name, page);
+    if (ScriptLayoutContainer* page = ScriptLayoutContainer::create(name))
+        LayoutManager::Get()->registerPage(name, page);
     return true;
 }

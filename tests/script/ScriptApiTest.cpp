@@ -52,7 +52,8 @@ TEST_F(ScriptApi, SettingsAndTheBlackBoard) {
         {"board:setVarible('key', true)", "true, key"},
         {"board:getVarible('key')", "true, key"},
         {"board:setVarible('key', 'text')", "true, key, text"},
-        {"local info = GameCheckInfo(); info.mHeartAdventureVersion = 2; return info:isNeedSyncAdventureList()", "true"},
+        {"local info = GameCheckInfo(); info.mHeartAdventureVersion = 2; return info:isNeedSyncAdventureList()",
+         "true"},
     });
 }
 
@@ -60,14 +61,18 @@ TEST_F(ScriptApi, ScrollViewsAndLayouts) {
     const Stage stage;
     files.addToPackage("Card.vlay", R"(<layout><label member="mName" text="@Name"/></layout>)");
     files.addToPackage("More.lang", R"({"version": 1, "strings": [{"k": "@Name", "v": "Aria"}]})");
-    lua.run("view, pages, words = ScrollView:create(Size(50, 60)), LayoutManager:getInstance(), Language:getInstance()");
+    lua.run(
+        "view, pages, words = ScrollView:create(Size(50, 60)), LayoutManager:getInstance(), Language:getInstance()");
     expectResults({
-        {"view:addChild(nil); view:addChild(Node:create(), 1, 9); return view:getContainer():getChildByTag(9):getZOrder()", "1"},
+        {"view:addChild(nil); view:addChild(Node:create(), 1, 9); return "
+         "view:getContainer():getChildByTag(9):getZOrder()",
+         "1"},
         {"view:setContentOffset(Point(3, 4)); view:getContentOffset().x = 8; return view:getContentOffset().x", "3"},
         {"view:setDirection(1.7); return view:getDirection() == kScrollViewDirectionVertical", "true"},
         {"pages:getPage('None')", "nil, None"},
         {"pages:registerPage('Copy', (pages:getPage('MainFrame')))", "true, Copy"},
-        {"card = LayoutManager:loadLYTFileNew('Card.vlay'); return card:getLoaded(), card:hasAnimation('x')", "true, false, x"},
+        {"card = LayoutManager:loadLYTFileNew('Card.vlay'); return card:getLoaded(), card:hasAnimation('x')",
+         "true, false, x"},
         {"words:init('More.lang'); words:updateNode(tolua.cast(card, 'NativeNode'))", ""},
         {"tolua.cast(card:getVariable('mName'), 'LabelTTF'):getString()", "Aria"},
     });

@@ -133,7 +133,8 @@ TEST_F(ScriptPage, KeepsItsOwnCopyOfAMessageUntilItLeaves) {
     ScriptLayoutContainer* page = show();
     lua.run("A:registerMessage(MSG_TO_TAB); A:registerPacket(201)");
     post(4);
-    EXPECT_EQ(lua.run("MsgToTab:getTrueType(A:getMessage()).tabIndex, MsgFightEnd:getTrueType(A:getMessage())"), "4, nil");
+    EXPECT_EQ(lua.run("MsgToTab:getTrueType(A:getMessage()).tabIndex, MsgFightEnd:getTrueType(A:getMessage())"),
+              "4, nil");
 
     page->Exit(nullptr);
     post(5);
@@ -148,7 +149,8 @@ TEST_F(ScriptPage, ExchangesPacketsWithZeroBytes) {
     ASSERT_TRUE(pumpUntil([&] { return server.accept(); }));
     for (const char* length : {"4", "-1"}) {
         EXPECT_THAT(lua.errorOf("A:sendPakcet(9, 'abc', "s + length + ")"), HasSubstr("length"));
-        EXPECT_THAT(lua.errorOf("PacketManager:getInstance():sendPakcet(9, 'abc', "s + length + ")"), HasSubstr("length"));
+        EXPECT_THAT(lua.errorOf("PacketManager:getInstance():sendPakcet(9, 'abc', "s + length + ")"),
+                    HasSubstr("length"));
     }
 
     lua.run(R"(A:registerPacket(202); A:sendPakcet(201, "a\0bc", 3, false)
@@ -159,8 +161,10 @@ TEST_F(ScriptPage, ExchangesPacketsWithZeroBytes) {
 
     server.send(encodeFrame(202, "\0x\0"s));
     ASSERT_TRUE(pumpUntil([&] { return takeEvents() == "A.luaReceivePacket"; }));
-    EXPECT_EQ(lua.run("A:getSendPacketOpcode(), A:getRecPacketOpcode(), A:getRecPacketBufferLength(), A:getRecPacketBuffer()"),
-              "201, 202, 3, \0x\0"s);
+    EXPECT_EQ(
+        lua.run(
+            "A:getSendPacketOpcode(), A:getRecPacketOpcode(), A:getRecPacketBufferLength(), A:getRecPacketBuffer()"),
+        "201, 202, 3, \0x\0"s);
 }
 
 TEST_F(ScriptPage, HearsAFailureOnceForEachOpcodeButNotAClosedConnection) {
@@ -192,7 +196,10 @@ TEST_F(ScriptPage, HearsDialogsWhileRegistered) {
 
 TEST_F(ScriptPage, MayBeDestroyedInsideItsOwnEvent) {
     const std::pair<std::string, std::function<void(ScriptLayoutContainer&)>> cases[] = {
-        {"onPress", [&](auto&) { stage.tap({200, 200}); }},
+        {"onPress",
+         [&](auto&) {
+             stage.tap({200, 200});
+         }},
         {"luaGameMessage", [&](auto&) { post(1); }},
         {"luaUnLoad", [&](auto& page) { page.unload(); }},
     };
@@ -208,10 +215,12 @@ TEST_F(ScriptPage, MayBeDestroyedInsideItsOwnEvent) {
 }
 
 TEST_F(ScriptPage, FindsOtherPagesByTag) {
-    lua.run(R"(outer, between, inner = ScriptLayoutContainer:create("A", 1), Node:create(), ScriptLayoutContainer:create("B", 2)
+    lua.run(
+        R"(outer, between, inner = ScriptLayoutContainer:create("A", 1), Node:create(), ScriptLayoutContainer:create("B", 2)
                outer:addChild(between, 0, 2); between:addChild(inner))");
-    EXPECT_EQ(lua.run("outer:searchChildByTag(2) == inner, inner:searchParentByTag(1) == outer, inner:searchParentByTag(2)"),
-              "true, true, nil");
+    EXPECT_EQ(
+        lua.run("outer:searchChildByTag(2) == inner, inner:searchParentByTag(1) == outer, inner:searchParentByTag(2)"),
+        "true, true, nil");
 }
 
 TEST_F(ScriptPage, FillsARecyclingListWhoseViewsAndEntriesEndWithIt) {
@@ -243,7 +252,8 @@ TEST_F(ScriptPage, FillsARecyclingListWhoseViewsAndEntriesEndWithIt) {
 }
 
 TEST_F(ScriptPage, TheSimplerPageRunsItsFileAndCallsAHandlerForEachEvent) {
-    files.addToPackage("Page.lua", "function note(name, page) table.insert(events, name .. ':' .. tolua.type(page)) end");
+    files.addToPackage("Page.lua",
+                       "function note(name, page) table.insert(events, name .. ':' .. tolua.type(page)) end");
     EXPECT_EQ(LuaLayoutContainer::create(""), nullptr);
     LuaLayoutContainer* page = stage.add(LuaLayoutContainer::create("Page.vlay"));
     EXPECT_EQ(LuaLayoutContainer::lualink(), page);

@@ -43,9 +43,10 @@ TEST_F(WireFormat, EncodesAndDecodesEveryScalarType) {
         SCOPED_TRACE(type + " " + value);
         lua.run("name, value = '" + type + "', " + value + "; bytes = pb.encode[name](value)");
         EXPECT_EQ(lua.run("bytes"), bytes);
-        EXPECT_EQ(lua.run("local decoded, after = pb.decode[name]('..' .. bytes, 3)"
-                          "return decoded == value, after == #bytes + 3, pb.skip(bytes, 1, pb.wireType[name]) == #bytes + 1"),
-                  "true, true, true");
+        EXPECT_EQ(
+            lua.run("local decoded, after = pb.decode[name]('..' .. bytes, 3)"
+                    "return decoded == value, after == #bytes + 3, pb.skip(bytes, 1, pb.wireType[name]) == #bytes + 1"),
+            "true, true, true");
         EXPECT_THAT(lua.errorOf("pb.decode[name](bytes:sub(1, -2), 1)"), HasSubstr("truncated"));
     }
 }

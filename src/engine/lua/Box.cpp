@@ -170,8 +170,15 @@ bool Box::handOver() {
     return true;
 }
 
+void Box::pin() {
+    // An engine object that no Ref holds belongs to something else, and a passing Ref would delete it.
+    if (mPins++ == 0 && mCounted && mCounted->referenceCount() > 0) mPinnedReference = mCounted;
+}
+
 void Box::unpin() {
-    if (--mPins == 0 && !mPointer) mOwned.reset();
+    if (--mPins > 0) return;
+    if (mPinnedReference) mPinnedReference = nullptr;
+    if (!mPointer) mOwned.reset();
 }
 
 int Box::finalize(lua_State* state) {

@@ -40,8 +40,9 @@ public:
     /// Passes sole ownership to the one call that has the box pinned. False when the box does not have it to give.
     bool handOver();
 
-    /// While pinned, what the script owns is not destroyed, whatever a handler does during a native call.
-    void pin() { ++mPins; }
+    /// While pinned, neither an engine object nor what the script owns is destroyed, whatever a handler does during a
+    /// native call. The box must not be gone.
+    void pin();
     void unpin();
 
     /// The collector. It leaves nothing to destroy, and is safe to run twice.
@@ -55,6 +56,7 @@ private:
     Weak<Trackable> mLife;
     bool mTracked;
     int mPins = 0;
+    Ref<Object> mPinnedReference;
     Ref<Object> mReference;
     Owned mOwned{nullptr, nullptr};
 };

@@ -28,20 +28,25 @@ void Call::completeArguments(int given) const {
 }
 
 void Call::pinObjects() {
-    for (int position = 1; position <= mBinding.native.parameterCount; ++position) {
-        const Parameter& parameter = mBinding.parameter(position);
-        if (!parameter.type || parameter.kind == Kind::ClassTable) continue;
-        Box* box = Box::at(mState, position);
-        if (parameter.kind == Kind::Self && (!box || box->isGone())) raiseSelfError(mState, mBinding);
-        if (!box) continue;
-        if (box->isGone()) raiseError(mState, "argument #%d of '%s' no longer exists", position, mBinding.name);
+    for (; mPinned < mBinding.native.parameterCount; ++mPinned) mObjects[mPinned] = pin(mPinned + 1);
+}
 
-        PinnedObject& pinned = mObjects[position - 1];
-        pinned.box = box;
+Call::PinnedObject Call::pin(int position) const {
+    const Parameter& parameter = mBinding.parameter(position);
+    if (!parameter.type || parameter.kind == Kind::ClassTable) return {};
+    Box* box = Box::at(mState, position);
+    if (box && !box->isGone()) {
         box->pin();
-        pinned.pointer = box->pointerAs(*parameter.type);
-        // An engine object that no Ref holds belongs to something else, and a passing Ref would delete it.
-        if (box->counted() && box->counted()->referenceCount() > 0) pinned.keepAlive = box->counted();
+        return {box, box->pointerAs(*parameter.type)};
+    }
+    if (parameter.kind == Kind::Self) raiseSelfError(mState, mBinding);
+    if (box) raiseError(mState, "argument #%d of '%s' no longer exists", position, mBinding.name);
+    return {};
+}
+
+Call::~Call() {
+    for (int index = 0; index < mPinned; ++index) {
+        if (Box* box = mObjects[index].box) box->unpin();
     }
 }
 

@@ -57,25 +57,24 @@ public:
 
 private:
     struct PinnedObject {
-        Box* box = nullptr;
-        void* pointer = nullptr;
-        Ref<Object> keepAlive;
-
-        ~PinnedObject() {
-            if (box) box->unpin();
-        }
+        Box* box;
+        void* pointer;
     };
 
     Call(lua_State* state, const Binding& binding) : mState(state), mBinding(binding) {}
+    ~Call();
 
     void completeArguments(int given) const;
     void pinObjects();
+    PinnedObject pin(int position) const;
     void invoke();
     void pushEchoes(int given) const;
 
     lua_State* mState;
     const Binding& mBinding;
+    /// By position. Only the first `mPinned` are set: clearing the rest would take a good part of a short call's time.
     std::array<PinnedObject, Binding::kMaxParameters> mObjects;
+    int mPinned = 0;
 };
 
 }  // namespace engine::lua

@@ -23,20 +23,36 @@ struct Screen {};
 
 void bindGeometry(Module& module) {
     module.type<Point>("Point")
-        .factory([](float x, float y) { return Point{x, y}; }, defaults(0, 0))
+        .factory(
+            [](float x, float y) {
+                return Point{x, y};
+            },
+            defaults(0, 0))
         .variable("x", &Point::x)
         .variable("y", &Point::y);
     module.type<Size>("Size")
-        .factory([](float width, float height) { return Size{width, height}; }, defaults(0, 0))
+        .factory(
+            [](float width, float height) {
+                return Size{width, height};
+            },
+            defaults(0, 0))
         .variable("width", &Size::width)
         .variable("height", &Size::height);
     module.type<Rect>("Rect")
-        .factory([](float x, float y, float w, float h) { return Rect{{x, y}, {w, h}}; }, defaults(0, 0, 0, 0))
+        .factory(
+            [](float x, float y, float w, float h) {
+                return Rect{{x, y}, {w, h}};
+            },
+            defaults(0, 0, 0, 0))
         .variable("origin", &Rect::origin)
         .variable("size", &Rect::size)
         .method("containsPoint", &Rect::containsPoint);
     module.type<Color3B>("Color3B")
-        .factory([](uint8_t r, uint8_t g, uint8_t b) { return Color3B{r, g, b}; }, defaults(0, 0, 0))
+        .factory(
+            [](uint8_t r, uint8_t g, uint8_t b) {
+                return Color3B{r, g, b};
+            },
+            defaults(0, 0, 0))
         .variable("r", &Color3B::r)
         .variable("g", &Color3B::g)
         .variable("b", &Color3B::b);
@@ -64,7 +80,10 @@ void bindNodeTree(Class<Node>& node) {
 void bindNodePlacement(Class<Node>& node) {
     node.method("getPosition", &Node::getPosition)
         .method("setPosition", &Node::setPosition)
-        .method("setPosition", [](Node& self, float x, float y) { self.setPosition({x, y}); })
+        .method("setPosition",
+                [](Node& self, float x, float y) {
+                    self.setPosition({x, y});
+                })
         .method("getPositionX", &Node::getPositionX)
         .method("setPositionX", &Node::setPositionX)
         .method("getPositionY", &Node::getPositionY)
@@ -136,7 +155,8 @@ void bindLabels(Module& module) {
         .method("getFontSize", &LabelTTF::getFontSize)
         .method("setFontSize", &LabelTTF::setFontSize);
     module.type<LabelBMFont, Label>("LabelBMFont")
-        .function("create", [](const std::string& text, const std::string& font) { return LabelBMFont::create(text, font); });
+        .function("create",
+                  [](const std::string& text, const std::string& font) { return LabelBMFont::create(text, font); });
 }
 
 void bindMenus(Module& module) {
@@ -159,7 +179,8 @@ void bindMenus(Module& module) {
         .method("setNormalImage", &MenuItemSprite::setNormalImage, orNil)
         .method("setSelectedImage", &MenuItemSprite::setSelectedImage, orNil)
         .method("setDisabledImage", &MenuItemSprite::setDisabledImage, orNil);
-    module.type<MenuItemImage, MenuItemSprite>("MenuItemImage").function("create", &MenuItemImage::create, defaults("", ""));
+    module.type<MenuItemImage, MenuItemSprite>("MenuItemImage")
+        .function("create", &MenuItemImage::create, defaults("", ""));
 }
 
 ActionInterval* callHandler(LuaHandler handler) {

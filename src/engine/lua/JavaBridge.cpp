@@ -30,7 +30,8 @@ bool consume(std::string_view& text, std::string_view prefix) {
 }
 
 std::optional<JavaType> consumeValueType(std::string_view& text) {
-    for (const char* code : {javaTypeCode<bool>(), javaTypeCode<int>(), javaTypeCode<float>(), javaTypeCode<std::string>()}) {
+    for (const char* code :
+         {javaTypeCode<bool>(), javaTypeCode<int>(), javaTypeCode<float>(), javaTypeCode<std::string>()}) {
         if (consume(text, code)) return static_cast<JavaType>(code[0]);
     }
     return std::nullopt;
@@ -52,7 +53,8 @@ std::optional<Signature> parseSignature(std::string_view text) {
 const char* checkName(lua_State* state, Position position) {
     const std::string_view name = luaL_checkstring(state, position);
     const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c == '/'; };
-    luaL_argcheck(state, !name.empty() && std::all_of(name.begin(), name.end(), isAllowed), position, "not a Java name");
+    luaL_argcheck(state, !name.empty() && std::all_of(name.begin(), name.end(), isAllowed), position,
+                  "not a Java name");
     return name.data();
 }
 

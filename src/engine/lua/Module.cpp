@@ -22,19 +22,28 @@ void rawSetField(lua_State* state, int table, const char* key) {
     lua_rawset(state, table - 1);
 }
 
-/// The `__index` of a class with variables. It finds the class's own getters without tolua++'s walk through the
-/// object's fields and classes, and leaves every other key to that.
-int indexOwnVariables(lua_State* state) {
-    lua_settop(state, 2);
-    lua_pushvalue(state, 2);
-    lua_rawget(state, lua_upvalueindex(1));
-    if (!lua_isnil(state, -1) && lua_isuserdata(state, 1)) {
+/// The `__index` of a class with variables: a short cut to the class's own methods and getters. Every other key is left
+/// to tolua++, which walks through the fields that a script has stored on the object, and then class by class.
+int indexOwnMembers(lua_State* state) {
+    enum Upvalue { kClassTable = 1, kGetters, kGeneralIndex };
+    if (lua_gettop(state) != 2 || lua_type(state, 1) != LUA_TUSERDATA) return 0;
+    const auto pushFrom = [&](Upvalue table) {
+        lua_pushvalue(state, 2);
+        lua_rawget(state, lua_upvalueindex(table));
+        return lua_type(state, -1) != LUA_TNIL;
+    };
+    if (pushFrom(kClassTable)) {
+        lua_getfenv(state, 1);
+        const bool mayBeOverridden = !lua_rawequal(state, -1, TOLUA_NOPEER);
+        lua_pop(state, 1);
+        if (!mayBeOverridden) return 1;
+    } else if (pushFrom(kGetters)) {
         lua_pushvalue(state, 1);
         lua_call(state, 1, 1);
         return 1;
     }
     lua_settop(state, 2);
-    return lua_tocfunction(state, lua_upvalueindex(2))(state);
+    return lua_tocfunction(state, lua_upvalueindex(kGeneralIndex))(state);
 }
 
 /// With a class table on top: pushes its table of getters or setters, where tolua++ looks for them. True if it is new.
@@ -50,9 +59,10 @@ bool pushAccessors(lua_State* state, const char* key) {
 
 void pushGetters(lua_State* state) {
     if (!pushAccessors(state, ".get")) return;
-    lua_pushvalue(state, -1);
-    rawGetField(state, -3, "__index");
-    lua_pushcclosure(state, indexOwnVariables, 2);
+    lua_pushvalue(state, -2);
+    lua_pushvalue(state, -2);
+    rawGetField(state, -2, "__index");
+    lua_pushcclosure(state, indexOwnMembers, 3);
     rawSetField(state, -3, "__index");
 }
 

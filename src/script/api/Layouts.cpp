@@ -17,7 +17,9 @@ void bindRegistry(Module& module) {
     module.type<LayoutManager>("LayoutManager")
         .function("getInstance", &LayoutManager::getInstance)
         .method("registerPage", &LayoutManager::registerPage, orNil)
-        .method("unRegisterPage", [](LayoutManager& pages, const std::string& name, BasePage*) { pages.unRegisterPage(name); }, orNil)
+        .method(
+            "unRegisterPage",
+            [](LayoutManager& pages, const std::string& name, BasePage*) { pages.unRegisterPage(name); }, orNil)
         .method("getPage", [](LayoutManager& pages, const std::string& name) { return pages.getPage(name); })
         .method("createAndLoad", &LayoutManager::createAndLoad)
         .method("createAndLoad2", &LayoutManager::createAndLoad2)
@@ -27,7 +29,9 @@ void bindRegistry(Module& module) {
 
 void bindNestedLayout(Module& module) {
     const auto runAnimation = [](LYTFileNew& node, const std::string& name, bool) { node.runAnimation(name); };
-    const auto getVariable = [](LYTFileNew& node, const std::string& name) -> Object* { return node.getVariable(name); };
+    const auto getVariable = [](LYTFileNew& node, const std::string& name) -> Object* {
+        return node.getVariable(name);
+    };
     const auto registerHandler = [](LYTFileNew& node, int reference) {
         node.registerFunctionHandler(LuaHandler::adopt(reference));
     };

@@ -22,7 +22,8 @@ Class<Message> messageClass(Module& module, const char* name) {
 template <class Message>
 Class<Message> message(Module& module, const char* name) {
     return messageClass<Message>(module, name)
-        .function("getTrueType", [](GameMessage* any) { return dynamic_cast<Message*>(any); }, orNil)
+        .function(
+            "getTrueType", [](GameMessage* any) { return dynamic_cast<Message*>(any); }, orNil)
         .template constructor<>();
 }
 
@@ -41,10 +42,8 @@ void bindMessagesWithFields(Module& module) {
     message<MsgMainFrameChangePage>(module, "MsgMainFrameChangePage")
         .variable("pageName", &MsgMainFrameChangePage::pageName)
         .variable("needPopAllPage", &MsgMainFrameChangePage::needPopAllPage);
-    message<MsgMainFramePushPage>(module, "MsgMainFramePushPage")
-        .variable("pageName", &MsgMainFramePushPage::pageName);
-    message<MsgMainFramePopPage>(module, "MsgMainFramePopPage")
-        .variable("pageName", &MsgMainFramePopPage::pageName);
+    message<MsgMainFramePushPage>(module, "MsgMainFramePushPage").variable("pageName", &MsgMainFramePushPage::pageName);
+    message<MsgMainFramePopPage>(module, "MsgMainFramePopPage").variable("pageName", &MsgMainFramePopPage::pageName);
     message<MsgMainFrameCoverShow>(module, "MsgMainFrameCoverShow")
         .variable("pageName", &MsgMainFrameCoverShow::pageName);
     message<MsgMainFrameCoverHide>(module, "MsgMainFrameCoverHide")
@@ -70,26 +69,19 @@ void bindMessagesWithFields(Module& module) {
     message<MsgFriendsDetailDisposePage>(module, "MsgFriendsDetailDisposePage")
         .variable("index", &MsgFriendsDetailDisposePage::index)
         .variable("oprType", &MsgFriendsDetailDisposePage::oprType);
-    message<MsgAdventurePageChange>(module, "MsgAdventurePageChange")
-        .variable("index", &MsgAdventurePageChange::index);
-    message<MsgSeverInfoUpdate>(module, "MsgSeverInfoUpdate")
-        .variable("opcode", &MsgSeverInfoUpdate::opcode);
+    message<MsgAdventurePageChange>(module, "MsgAdventurePageChange").variable("index", &MsgAdventurePageChange::index);
+    message<MsgSeverInfoUpdate>(module, "MsgSeverInfoUpdate").variable("opcode", &MsgSeverInfoUpdate::opcode);
     message<MsgMainFrameRefreshPage>(module, "MsgMainFrameRefreshPage")
         .variable("pageName", &MsgMainFrameRefreshPage::pageName);
-    message<MsgMainFrameGetNewInfo>(module, "MsgMainFrameGetNewInfo")
-        .variable("type", &MsgMainFrameGetNewInfo::type);
-    message<MsgAdventureRemoveItem>(module, "MsgAdventureRemoveItem")
-        .variable("index", &MsgAdventureRemoveItem::index);
-    message<MsgInstructionNext>(module, "MsgInstructionNext")
-        .variable("tag", &MsgInstructionNext::tag);
-    message<MsgFightEnd>(module, "MsgFightEnd")
-        .variable("gotItem", &MsgFightEnd::gotItem);
+    message<MsgMainFrameGetNewInfo>(module, "MsgMainFrameGetNewInfo").variable("type", &MsgMainFrameGetNewInfo::type);
+    message<MsgAdventureRemoveItem>(module, "MsgAdventureRemoveItem").variable("index", &MsgAdventureRemoveItem::index);
+    message<MsgInstructionNext>(module, "MsgInstructionNext").variable("tag", &MsgInstructionNext::tag);
+    message<MsgFightEnd>(module, "MsgFightEnd").variable("gotItem", &MsgFightEnd::gotItem);
     message<MsgButtonPressed>(module, "MsgButtonPressed")
         .variable("lyt", &MsgButtonPressed::lyt)
         .variable("func", &MsgButtonPressed::func)
         .variable("tag", &MsgButtonPressed::tag);
-    message<MsgToTab>(module, "MsgToTab")
-        .variable("tabIndex", &MsgToTab::tabIndex);
+    message<MsgToTab>(module, "MsgToTab").variable("tabIndex", &MsgToTab::tabIndex);
     message<MsgAdventurePageHasChange>(module, "MsgAdventurePageHasChange")
         .variable("index", &MsgAdventurePageHasChange::index);
     message<MsgUpdateLeaguaContribution>(module, "MsgUpdateLeaguaContribution")

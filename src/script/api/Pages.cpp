@@ -96,7 +96,9 @@ void bindPage(Module& module) {
 
 void bindListItems(Module& module) {
     scriptedLayout<ScriptContentBase>(module, "ScriptContentBase")
-        .function("create", [](const std::string& file, int tag) { return ScriptContentBase::create(file, tag); }, defaults(0))
+        .function(
+            "create", [](const std::string& file, int tag) { return ScriptContentBase::create(file, tag); },
+            defaults(0))
         .method("getItemDate", &ScriptContentBase::getItemDate)
         .baseCast<ReViSvItemNodeFacade>("__ReViSvItemNodeFacade__");
     module.type<ReViSvItemData, Object>("ReViSvItemData")

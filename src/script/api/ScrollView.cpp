@@ -27,8 +27,10 @@ void api::bindScrollView(Module& module) {
         .method("minContainerOffset", &ScrollView::minContainerOffset)
         .method("maxContainerOffset", &ScrollView::maxContainerOffset)
         .method("isNodeVisible", &ScrollView::isNodeVisible, orNil)
-        .method("pause", [](ScrollView& view, Object* /*sender*/) { view.pause(); }, orNil)
-        .method("resume", [](ScrollView& view, Object* /*sender*/) { view.resume(); }, orNil)
+        .method(
+            "pause", [](ScrollView& view, Object* /*sender*/) { view.pause(); }, orNil)
+        .method(
+            "resume", [](ScrollView& view, Object* /*sender*/) { view.resume(); }, orNil)
         .method("isDragging", &ScrollView::isDragging)
         .method("isTouchMoved", &ScrollView::isTouchMoved)
         .method("isBounceable", &ScrollView::isBounceable)
@@ -42,9 +44,12 @@ void api::bindScrollView(Module& module) {
         .method("isClippingToBounds", &ScrollView::isClippingToBounds)
         .method("setClippingToBounds", &ScrollView::setClippingToBounds)
         .method("visit", &ScrollView::visit)
-        .method("addChild", [](ScrollView& view, Node* child, int z, int tag) { view.addChild(child, z, tag); }, orNil)
-        .method("addChild", [](ScrollView& view, Node* child, int z) { view.addChild(child, z); }, orNil)
-        .method("addChild", [](ScrollView& view, Node* child) { view.addChild(child); }, orNil)
+        .method(
+            "addChild", [](ScrollView& view, Node* child, int z, int tag) { view.addChild(child, z, tag); }, orNil)
+        .method(
+            "addChild", [](ScrollView& view, Node* child, int z) { view.addChild(child, z); }, orNil)
+        .method(
+            "addChild", [](ScrollView& view, Node* child) { view.addChild(child); }, orNil)
         .method("setTouchEnabled", &ScrollView::setTouchEnabled)
         .method("forceRecaculateChildren", &ScrollView::forceRecaculateChildren);
     module.type<ScriptMathToLua>("ScriptMathToLua")

@@ -68,7 +68,8 @@ void bindLanguage(Module& module) {
         .method("addLanguageFile", &Language::addLanguageFile)
         .method("hasString", &Language::hasString)
         .method("getString", &Language::getString)
-        .method("updateNode", [](Language& language, Alias<Node> node) { language.updateNode(node.object); }, orNil)
+        .method(
+            "updateNode", [](Language& language, Alias<Node> node) { language.updateNode(node.object); }, orNil)
         .method("clear", &Language::clear);
 }
 
@@ -77,7 +78,8 @@ void bindCountdowns(Module& module) {
         .function("getInstance", &TimeCalculator::getInstance)
         .method("createTimeCalcultor", &TimeCalculator::createTimeCalcultor, noEcho)
         .method("removeTimeCalcultor", &TimeCalculator::removeTimeCalcultor, noEcho)
-        .method("getTimeLeft", [](TimeCalculator& countdowns, const char* name) { return countdowns.getTimeLeft(name); })
+        .method("getTimeLeft",
+                [](TimeCalculator& countdowns, const char* name) { return countdowns.getTimeLeft(name); })
         .method("hasKey", &TimeCalculator::hasKey, noEcho);
 }
 

@@ -57,7 +57,8 @@ void bindStringConverter(Module& module) {
         .function("toString", formatInt)
         .function("toString", plainInt64, defaults(0, ' '))
         .function("toString", formatInt64)
-        .function("toString", [](bool value, bool yesNo) { return StringConverter::toString(value, yesNo); }, defaults(false))
+        .function(
+            "toString", [](bool value, bool yesNo) { return StringConverter::toString(value, yesNo); }, defaults(false))
         .function("toString", formatFields<Rect>)
         .function("toString", formatFields<Size>)
         .function("toString", formatFields<Point>)

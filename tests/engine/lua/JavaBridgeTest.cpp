@@ -38,7 +38,8 @@ TEST_F(JavaBridge, RefusesMalformedCalls) {
     for (const char* arguments :
          {"'openUrlOutside', {}, '(Ljava/lang/String;)V'", "'openUrlOutside', { 1 }, '(Ljava/lang/String;)V'",
           "'getDeviceID', {}, '()Ljava/lang/Object;'", "'getNetworkStatus', {}, '()II'", "'<clinit>', {}, '()V'"}) {
-        EXPECT_THAT(lua.errorOf(std::string("call(") + arguments + ")"), testing::HasSubstr("bad argument")) << arguments;
+        EXPECT_THAT(lua.errorOf(std::string("call(") + arguments + ")"), testing::HasSubstr("bad argument"))
+            << arguments;
     }
     EXPECT_THAT(java.takeCalls(), testing::IsEmpty());
 }
