@@ -116,17 +116,12 @@ void LoadingFrame::onInputboxEnter(const std::string& text) { setMemberText<engi
 
 void LoadingFrame::onMessageboxEnter(int tag) {
     switch (tag) {
-        case kConfirmUpdateBox:
-            return SeverConsts::Get()->updateResources();
-        case kNewPackageBox:
-            return libOS::Get()->openURL(SeverConsts::Get()->getPackageOffer().address);
+        case kConfirmUpdateBox: return SeverConsts::Get()->updateResources();
+        case kNewPackageBox: return libOS::Get()->openURL(SeverConsts::Get()->getPackageOffer().address);
         case kCheckFailedBox:
-        case kUpdateFailedBox:
-            engine::exitProcess();
-        case kLoginRefusedBox:
-            return onRefusalRead();
-        default:
-            return;
+        case kUpdateFailedBox: engine::exitProcess();
+        case kLoginRefusedBox: return onRefusalRead();
+        default: return;
     }
 }
 

@@ -60,6 +60,11 @@ int GameRun::finish() {
     return mStatus;
 }
 
+void GameRun::kill() {
+    if (!hasEnded()) ::kill(mProcess, SIGKILL);
+    finish();
+}
+
 std::vector<std::string> GameRun::launchCommand(const std::vector<std::string>& options) const {
     std::vector<std::string> command{buildPath("launch"), "--package", files.package(), "--home", files.home()};
     command.insert(command.end(), options.begin(), options.end());

@@ -33,6 +33,8 @@ protected:
     /// The same in two halves, for a test that acts while the game runs.
     void start(const std::string& steps);
     int finish();
+    /// Ends the game with no chance to clean up, as a phone may.
+    void kill();
 
     /// Starts any command line; launchCommand() is the host's, on this test's package and home.
     void spawn(const std::vector<std::string>& command);
