@@ -48,6 +48,7 @@ void GamePrecedure::init() {
     Language::Get()->init(kLanguageFile);
     mUpdateCall = engine::Scheduler::instance().everyFrame([this](float dt) { update(dt); });
     buyingCheck::Get()->init();
+    SoundManager::Get()->init();
     mInitialised = true;
     mTablesRead = false;
     engine::log("*************GamePrecedure::init finished****************");

@@ -34,6 +34,11 @@ const bool gateInstalled = (LayoutContainer::setClickGate(clicksCount), true);
 
 }  // namespace
 
+waitingManager::waitingManager() {
+    registerErrReportHandler();
+    PacketManager::Get()->registerPacketSendListener(this);
+}
+
 void waitingManager::registerErrReportHandler() { PacketManager::Get()->registerPacketHandler(ERROR_CODE, this); }
 
 void waitingManager::startWaiting(int opcode, int replyOpcode, float seconds) {
@@ -74,7 +79,7 @@ void waitingManager::onReceivePacket(int opcode, const ProtocolMessage* message,
     }
 }
 
-void waitingManager::onSendPacketFailed(int opcode) { _decreaseReason(getWaitingOpcode(opcode)); }
+void waitingManager::onBoardcastSendFailed(int opcode) { _decreaseReason(getWaitingOpcode(opcode)); }
 
 void waitingManager::_decreaseReason(int replyOpcode) {
     if (const auto awaited = mAwaited.find(replyOpcode); awaited != mAwaited.end() && --awaited->second == 0) {

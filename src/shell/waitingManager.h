@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "net/PacketHandler.h"
+#include "net/PacketManagerListener.h"
 
 /// The opcode after a request's. It wraps around, since a server or a script may name any number.
 constexpr int usualReplyTo(int opcode) { return static_cast<int>(static_cast<unsigned>(opcode) + 1); }
@@ -12,9 +13,9 @@ constexpr int usualReplyTo(int opcode) { return static_cast<int>(static_cast<uns
 /// Counts the requests whose reply has not come yet. While there is one, the waiting animation is shown and clicks
 /// are dropped. A wait ends with its reply, with an error report for its request, or when the request cannot be
 /// sent; all end together when the time-out that they share runs out.
-class waitingManager final : public Singleton<waitingManager>, public PacketHandler {
+class waitingManager final : public Singleton<waitingManager>, public PacketHandler, public PacketManagerListener {
 public:
-    waitingManager() { registerErrReportHandler(); }
+    waitingManager();
 
     void registerErrReportHandler();
 
@@ -37,8 +38,9 @@ public:
 
     using PacketHandler::onReceivePacket;
     void onReceivePacket(int opcode, const ProtocolMessage* message, const std::string& body) override;
-    void onSendPacketFailed(int opcode) override;
     HandleType getHandleType() const override { return HandleType::Every; }
+    /// As a listener, since a handler hears of one failure once for every opcode that it is registered for.
+    void onBoardcastSendFailed(int opcode) override;
 
 private:
     void _decreaseReason(int replyOpcode);
