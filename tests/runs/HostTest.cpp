@@ -52,8 +52,13 @@ TEST_F(GameRun, ThePlayerSwitchesAccountsInADialog) {
 TEST_F(GameRun, TheMouseIsTheFingerInARealWindow) {
     files.addToHome("steps", "until entered game");
     // The window fills the screen, so that the two have the same coordinates.
-    std::vector<std::string> command{"xvfb-run", "--auto-servernum", "--server-args=-screen 0 640x960x24", "sh", "-c",
-                                     R"(export -p | grep -E 'DISPLAY|XAUTHORITY' > display; exec "$@")", "sh"};
+    std::vector<std::string> command{"xvfb-run",
+                                     "--auto-servernum",
+                                     "--server-args=-screen 0 640x960x24",
+                                     "sh",
+                                     "-c",
+                                     R"(export -p | grep -E 'DISPLAY|XAUTHORITY' > display; exec "$@")",
+                                     "sh"};
     for (const std::string& word : launchCommand({"--steps", "steps"})) command.push_back(word);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);

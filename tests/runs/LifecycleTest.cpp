@@ -41,7 +41,8 @@ TEST_F(GameRun, TheBackgroundEndsASessionWithoutDataOrPastItsTime) {
     EXPECT_EQ(play(steps), 0) << "a player without a role";
     EXPECT_FALSE(engine::disk::isFile(files.home("survived.png")));
 
-    files.addToPackage("txt/Varible.txt", "ExitGameTime = 0\n" + engine::disk::read(files.package("txt/Varible.txt")).value());
+    files.addToPackage("txt/Varible.txt",
+                       "ExitGameTime = 0\n" + engine::disk::read(files.package("txt/Varible.txt")).value());
     server.command("login ignore");
     EXPECT_EQ(play(steps.substr(0, steps.find("until entered game")) + "background\nshot survived.png"), 0);
     EXPECT_FALSE(engine::disk::isFile(files.home("survived.png")));
