@@ -15,8 +15,11 @@ final class Catalog {
     private static final String SERVER_LIST = "/servers.json";
     private static final String UPDATE_LIST = "/update.json";
     private static final String FILES = "/files/";
-    private static final String ANNOUNCEMENT = "<font color='#ffd76a'>Welcome to Kelvaris!</font><br/><br/>"
-        + "The gates of Silver Coast have opened.<br/>Old Keep is closed for maintenance.";
+    private static final String ANNOUNCEMENT = "<div align='center'>"
+        + "<h2><font color='#f6dc8f'>Welcome to Kelvaris!</font></h2><br/>"
+        + "<img src='heroes/knight.png'/> <img src='heroes/mage.png'/> <img src='heroes/ranger.png'/><br/><br/>"
+        + "The gates of <b>Silver Coast</b> have opened.<br/>Old Keep is closed for maintenance.<br/><br/>"
+        + "<font color='#a9b2da'>&#27426;&#36814;&#26469;&#21040;&#26376;&#20809;&#22478;&#22561;</font></div>";
 
     private final WebServer web;
     /** The server list's keys, each with its value as JSON text. */
