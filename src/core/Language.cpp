@@ -35,8 +35,9 @@ std::optional<Entries> parseEntries(std::string_view file) {
     for (const Json::Value& entry : strings) {
         if (!entry.isObject() && !entry.isNull()) return std::nullopt;
         if (!json::has(entry, "k")) continue;
-        if (!isTextOrAbsent(entry, "k") || !isTextOrAbsent(entry, "v")) return std::nullopt;
-        entries.emplace_back(entry["k"].asString(), json::get<std::string>(entry, "v").value_or(""));
+        if (!entry["k"].isString() || !isTextOrAbsent(entry, "v")) return std::nullopt;
+        const std::string key = entry["k"].asString();
+        if (!key.empty()) entries.emplace_back(key, json::get<std::string>(entry, "v").value_or(""));
     }
     return entries;
 }

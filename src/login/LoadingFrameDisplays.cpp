@@ -5,7 +5,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -15,6 +14,7 @@
 #include "login/LoadingFrame.h"
 #include "login/LoginTexts.h"
 #include "platform/libOS.h"
+#include "shell/TouchGuard.h"
 
 using engine::LabelBMFont;
 using loginTexts::localised;
@@ -169,10 +169,7 @@ void LoadingFrame::showLoadingAniPage() {
 
     page->load();
     page->removeFromParent();
-    engine::Layer* touchBlocker = engine::Layer::create();
-    touchBlocker->setContentSize(engine::Director::instance().getVisibleSize());
-    touchBlocker->setTouchEnabled(true);
-    page->addChild(touchBlocker, -1);
+    addTouchGuard(*page, engine::Director::instance().getVisibleSize(), -1);
     page->setTag(kLoadingAniTag);
     front->addChild(page);
 }

@@ -30,12 +30,13 @@ std::string fileWith(const std::string& entries) { return R"({"version": 1, "str
 
 TEST_F(LanguageTest, TheFirstDefinitionOfAKeyWins) {
     EXPECT_EQ(load("\xFF\xFE" + fileWith(R"({"k": "@a\r\n", "v": "one\ntwo"}, {"v": "no key"}, {"k": "@blank"})")), "");
-    EXPECT_THAT(load(fileWith(R"({"k": "@a", "v": "again"}, {"k": "@b", "v": "new"})")),
+    EXPECT_THAT(load(fileWith(R"({"k": "@a", "v": "again"}, {"k": "@b", "v": "new"}, {"k": "", "v": "x"})")),
                 HasSubstr("Multiple defines of string: @a !!"));
 
     EXPECT_EQ(language.getString("@a"), "one\ntwo");
     EXPECT_EQ(language.getString("@b"), "new");
     EXPECT_EQ(language.getString("@blank"), "");
+    EXPECT_EQ(language.getString(""), "");
     EXPECT_EQ(language.getString("@unknown"), "@unknown");
 }
 

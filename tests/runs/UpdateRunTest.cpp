@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Disk.h"
+#include "engine/render/Image.h"
 #include "runs/GameRun.h"
 #include "support/Eventually.h"
 
@@ -9,6 +10,16 @@ namespace {
 constexpr int kRestartRequested = 75;
 constexpr char kAcceptUpdate[] = "until dialog 100: An update of\nok\nuntil downloading the update\n";
 constexpr char kAwaitRestart[] = "wait 30\n";
+
+/// How much of the demo's progress bar is filled in a picture of the default frame.
+double barFillIn(const engine::Image& picture) {
+    constexpr int kLeft = 80;
+    constexpr int kRight = 560;
+    constexpr int kRow = 846;
+    int filled = 0;
+    for (int x = kLeft; x < kRight; ++x) filled += picture.at(x, kRow).g > 100;
+    return static_cast<double>(filled) / (kRight - kLeft);
+}
 
 /// The server offers version 1.1.0, whose main script tells that it is the new one.
 class UpdateRun : public GameRun {
@@ -38,17 +49,26 @@ TEST_F(UpdateRun, AnUpdateEndsInARestartIntoTheNewVersion) {
     expectUpdatedGame();
 }
 
-TEST_F(UpdateRun, AKilledUpdateIsCompletedAtTheNextStart) {
+TEST_F(UpdateRun, AnUpdateKilledHalfwayIsCompletedAtTheNextStart) {
     // The new configuration has arrived by the time the last file hangs, and must not count yet.
     std::string config = engine::disk::read(files.package("game.cfg")).value();
     files.addToHome("offer/game.cfg", config.replace(config.find("1.0.0"), 5, "1.1.0"));
     offer();
     server.command("fault /files/z.bin hang");
-    start(std::string(kAcceptUpdate) + kAwaitRestart);
+    start(std::string(kAcceptUpdate) + "wait 3\nshot bar.png\n" + kAwaitRestart);
     ASSERT_TRUE(eventually([&] { return !server.journal("get /files/z.bin").empty(); }));
+    ASSERT_TRUE(eventually([&] { return engine::disk::isFile(files.home("bar.png")); }));
     kill();
+    EXPECT_NEAR(barFillIn(engine::Image::load(files.home("bar.png")).value()), 0.6, 0.03);
 
     server.command("fault /files/z.bin none");
     EXPECT_EQ(play(std::string(kAcceptUpdate) + kAwaitRestart), kRestartRequested);
     expectUpdatedGame();
+}
+
+TEST_F(UpdateRun, WithoutAServerListTheGameEndsAfterItsLastBox) {
+    server.command("fault /servers.json close");
+    std::string steps;
+    for (int box = 0; box < 31; ++box) steps += "until dialog 204\nok\n";
+    EXPECT_EQ(play(steps + "until dialog 300: Could not check for updates\nok\nuntil the process has ended\n"), 0);
 }
