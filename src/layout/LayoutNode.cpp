@@ -43,8 +43,8 @@ void LayoutNode::setMemberVisible(const std::string& name, bool visible) const {
 }
 
 void LayoutNode::setMemberImage(const std::string& name, const std::string& file) const {
-    if (auto* sprite = member<engine::Sprite>(name))
-        sprite->setTexture(engine::TextureCache::instance().addImage(file));
+    auto* sprite = member<engine::Sprite>(name);
+    if (sprite) sprite->setTexture(file.empty() ? nullptr : engine::TextureCache::instance().addImage(file));
 }
 
 bool LayoutNode::hasAnimation(const std::string& name) const { return mTimelines && mTimelines->has(name); }

@@ -37,7 +37,7 @@ public:
         if (Label* label = member<Label>(name)) label->setString(text);
     }
     void setMemberVisible(const std::string& name, bool visible) const;
-    /// Gives a sprite the picture of a file.
+    /// Gives a sprite the picture of a file; an empty name gives it none.
     void setMemberImage(const std::string& name, const std::string& file) const;
 
     bool hasAnimation(const std::string& name) const;

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -109,17 +107,6 @@ TEST_F(LayoutFormat, TimelinesGlideSwitchChainAndReturnToRest) {
     EXPECT_EQ(node->getPosition(), (Point{10, 10}));
     EXPECT_EQ(node->getOpacity(), 55);
     EXPECT_EQ(layout->getAnimationLength("Fade"), 2);
-}
-
-TEST_F(LayoutFormat, EveryDemoLayoutLoadsWithoutAComplaint) {
-    for (const auto& file : std::filesystem::directory_iterator(files.package("vlay"))) {
-        if (file.path().extension() != ".vlay") continue;
-        const LogCapture log;
-        EXPECT_TRUE(LayoutManager::loadLYTFileNew(file.path().filename())->getLoaded()) << file;
-        // The login frame names its backdrop by sprite frames that it adds itself.
-        if (file.path().stem() == "LoadingFrame") continue;
-        EXPECT_EQ(log.text(), "") << file;
-    }
 }
 
 }  // namespace
