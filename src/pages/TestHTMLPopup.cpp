@@ -24,7 +24,8 @@ constexpr float kWidthShare = 0.8f;
 
 void TestHTMLPopup::Enter(MainFrame* /*frame*/) {
     setMemberText<engine::LabelTTF>("mShowMemTitle", "DragonBone");
-    for (const char* tab : {"mTab1", "mTab2", "mTab3", "mTab1Tex", "mTab2Tex", "mTab3Tex"}) setMemberVisible(tab, false);
+    for (const char* tab : {"mTab1", "mTab2", "mTab3", "mTab1Tex", "mTab2Tex", "mTab3Tex"})
+        setMemberVisible(tab, false);
     if (const auto html = getFileData("html.htm")) addLabel(*html);
     engine::GlyphAtlas::instance().dump();
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Language.h"
+#include "engine/lua/Module.h"
 #include "engine/scene/View.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/ScrollView.h"
@@ -57,6 +58,7 @@ struct Containers : PageStage, LayoutContainer::LayoutContainerListener {
 
 TEST_F(Containers, AClickGoesToTheBusTheScriptThePageAndTheListener) {
     const LuaSession lua;
+    lua::Module(lua.state()).type<LayoutContainer, Node>("LayoutContainer");
     lua.run("answer, calls = 1, 0; _G['Test.v2_onGo'] = function() calls = calls + 1 return answer end");
     tap(page->member("mButton"));
     EXPECT_THAT(takeMessages(), ElementsAre("pressed Test.v2.vlay onGo 7"));

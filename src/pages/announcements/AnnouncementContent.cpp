@@ -23,8 +23,8 @@ AnnouncementContent::AnnouncementContent(const AnnouncementItem& announcement)
     : AnnouncementCard(announcement, "onGoPage", AnnouncementPage::kName) {}
 
 void AnnouncementContent::refreshContent() {
-    const Parts parts{part<Label>("mAnnSubTitle"), part<Label>("mTimeMsg"), part<Label>("mAnnSubMsg"),
-                      part("mTopNode"),            part("mMiddleNode"),     part("mEndNode")};
+    const Parts parts{part<Label>("mAnnSubTitle"), part<Label>("mTimeMsg"), part<Label>("mAnnSubMsg"), part("mTopNode"),
+                      part("mMiddleNode"),         part("mEndNode")};
     auto* number = getContainerNode()->member<Label>("mAnnSubNum");
 
     setText(parts.title, mAnnouncement.title);

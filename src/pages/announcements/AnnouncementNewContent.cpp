@@ -24,7 +24,8 @@ void AnnouncementNewContent::refreshContent() {
     showTime();
 
     std::string paragraphs;
-    for (const std::string& piece : GameMaths::split(mAnnouncement.msg, "#")) paragraphs += wrappedForCard(piece) + "\n";
+    for (const std::string& piece : GameMaths::split(mAnnouncement.msg, "#"))
+        paragraphs += wrappedForCard(piece) + "\n";
     auto* message = part<Label>("mAnnSubMsg");
     setText(message, paragraphs);
 

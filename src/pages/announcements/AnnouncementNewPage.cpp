@@ -88,7 +88,8 @@ void AnnouncementNewPage::downloaded(const std::string& url, const std::string& 
 
 void AnnouncementNewPage::downloadFailed(const std::string& url, const std::string& /*path*/, DownloadFailure) {
     if (!isOwnDownload(url)) return;
-    _retryShowDownFaildMsgBox(mFailures <= kMaxFailures ? AnnouncementError::DownloadFailed : AnnouncementError::GiveUp);
+    _retryShowDownFaildMsgBox(mFailures <= kMaxFailures ? AnnouncementError::DownloadFailed
+                                                        : AnnouncementError::GiveUp);
 }
 
 void AnnouncementNewPage::onMessageboxEnter(int tag) {

@@ -14,6 +14,7 @@ import java.util.stream.Stream;
 final class Catalog {
     private static final String SERVER_LIST = "/servers.json";
     private static final String UPDATE_LIST = "/update.json";
+    private static final String NEWS = "/announcements.json";
     private static final String FILES = "/files/";
     private static final String ANNOUNCEMENT = "<div align='center'>"
         + "<h2><font color='#f6dc8f'>Welcome to Kelvaris!</font></h2><br/>"
@@ -36,7 +37,10 @@ final class Catalog {
         serverList.put("updateAddress", quoted(web.addressOf(UPDATE_LIST)));
         serverList.put("rootAddress", quoted(web.addressOf(FILES)));
         serverList.put("AnnouncementContent", quoted(ANNOUNCEMENT));
+        serverList.put("internalAnnouncementFilePath", quoted(web.addressOf(NEWS)));
+        serverList.put("internalAnnouncementVersion", "1");
         publishServerList();
+        web.publish(NEWS, News.FILE);
     }
 
     void setInServerList(String key, String json) {
