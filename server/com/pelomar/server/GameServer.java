@@ -5,6 +5,7 @@ import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.net.ServerSocket;
 import java.net.Socket;
+import java.util.List;
 import java.util.Set;
 import java.util.concurrent.ConcurrentHashMap;
 
@@ -29,7 +30,7 @@ final class GameServer {
     private ServerSocket listener;
     private Thread acceptor;
     private int port;
-    private volatile LoginMode loginMode = LoginMode.ACCEPT;
+    private List<LoginMode> loginModes = List.of(LoginMode.ACCEPT);
     private volatile int pieceSize = Integer.MAX_VALUE;
 
     GameServer(Journal journal) throws IOException {
@@ -41,9 +42,14 @@ final class GameServer {
 
     Accounts accounts() { return accounts; }
 
-    LoginMode loginMode() { return loginMode; }
+    synchronized LoginMode nextLoginMode() {
+        LoginMode next = loginModes.get(0);
+        if (loginModes.size() > 1) loginModes = loginModes.subList(1, loginModes.size());
+        return next;
+    }
 
-    void treatLogins(LoginMode mode) { loginMode = mode; }
+    /** Each mode is for one login, and the last for all that follow. */
+    synchronized void treatLogins(List<LoginMode> modes) { loginModes = modes; }
 
     /** The most bytes of a frame that are written at once. */
     int pieceSize() { return pieceSize; }

@@ -6,7 +6,9 @@ import java.io.InputStreamReader;
 import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
+import java.util.List;
 import java.util.Locale;
+import java.util.stream.Stream;
 
 /**
  * Stands in for the game server and the web server, on two free loopback ports. It prints "ready GAME_PORT WEB_PORT",
@@ -42,7 +44,7 @@ public final class Main {
 
     private void obey(String[] words) throws IOException, InterruptedException {
         switch (words[0]) {
-            case "login" -> game.treatLogins(named(GameServer.LoginMode.class, words[1]));
+            case "login" -> game.treatLogins(loginModes(words[1]));
             case "veterans" -> game.accounts().giveRoles();
             case "split" -> game.splitFrames(Integer.parseInt(words[1]));
             case "drop" -> game.dropConnections();
@@ -55,6 +57,10 @@ public final class Main {
             case "journal" -> journal.take().forEach(out::println);
             default -> throw new IllegalArgumentException("unknown command " + words[0]);
         }
+    }
+
+    private static List<GameServer.LoginMode> loginModes(String words) {
+        return Stream.of(words.split(",")).map(word -> named(GameServer.LoginMode.class, word)).toList();
     }
 
     private static <E extends Enum<E>> E named(Class<E> type, String word) {

@@ -64,7 +64,7 @@ final class Session {
     private void logIn(KTLogin login) throws IOException {
         journal.add(String.format("login puid=%s device=%s platform=%s version=%s sdk=%d server=%d", login.getPuid(),
             login.getDeviceId(), login.getPlatform(), login.getVersion(), login.getSdkId(), login.getServerId()));
-        switch (server.loginMode()) {
+        switch (server.nextLoginMode()) {
             case ACCEPT -> welcome(login, true);
             case STALL -> welcome(login, false);
             case REFUSE -> refuse(code.LOGIN_C_VALUE, error.PLAYER_FORBIDDEN);
