@@ -46,7 +46,8 @@ protected:
 };
 
 std::string listedServer(int id, int port) {
-    return engine::format(R"({"id": %d, "name": "S", "state": "general", "address": "127.0.0.1", "port": %d})", id, port);
+    return engine::format(R"({"id": %d, "name": "S", "state": "general", "address": "127.0.0.1", "port": %d})", id,
+                          port);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ TEST_F(ConnectionRun, ARefusedLoginIsExplainedAndCanBeRepeated) {
 
 TEST_F(ConnectionRun, AnUnansweredLoginCanBeRepeatedAfterItsTimeOut) {
     server.command("login close,accept");
-    const std::string timeOut = "wait 1\nuntil waiting view false\n";
+    const std::string timeOut = "until waiting view false\n";
     EXPECT_EQ(play(kLaunch + kTapEnter + timeOut + kEnterGame), 0);
     EXPECT_THAT(server.journal("login"), SizeIs(2));
 }

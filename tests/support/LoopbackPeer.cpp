@@ -3,11 +3,10 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "net/PacketManager.h"
+#include "support/Eventually.h"
 
 namespace {
 
@@ -69,12 +68,9 @@ bool LoopbackPeer::seesEnd() {
 }
 
 bool pumpUntil(const std::function<bool()>& done) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    return eventually([&] {
+        if (done()) return true;
         PacketManager::Get()->update(0);
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+        return false;
+    });
 }

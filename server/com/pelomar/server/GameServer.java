@@ -44,7 +44,8 @@ final class GameServer {
 
     synchronized LoginMode nextLoginMode() {
         LoginMode next = loginModes.get(0);
-        if (loginModes.size() > 1) loginModes = loginModes.subList(1, loginModes.size());
+        if (loginModes.size() > 1)
+            loginModes = loginModes.subList(1, loginModes.size());
         return next;
     }
 
