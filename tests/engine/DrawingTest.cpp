@@ -65,7 +65,7 @@ TEST_F(DrawingTest, TintsAndBlendsInTreeOrder) {
 TEST_F(DrawingTest, MoreSpritesThanOneBatchHoldsAreAllDrawn) {
     Texture2D* texture = spriteOf(solidImage(1, 1, {0, 255, 0, 255}))->getTexture();
     Sprite* last = nullptr;
-    for (int i = 0; i < 20000; ++i) last = stage.add(Sprite::createWithTexture(texture));
+    for (int i = 0; i < 1500; ++i) last = stage.add(Sprite::createWithTexture(texture));
     last->setPosition({10.5f, 10.5f});
 
     const size_t before = Renderer::instance().drawCalls();

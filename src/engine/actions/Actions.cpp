@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 
+#include "engine/base/Maths.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -39,12 +40,6 @@ ActionInterval* change(float duration, Show show) {
     return change(
         duration, [](Node&) { return nullptr; },
         [show = std::move(show)](Node& node, std::nullptr_t, float t) { show(node, t); });
-}
-
-/// Exactly `to` at 1.
-template <class Value>
-Value mix(Value from, Value to, float t) {
-    return from * (1 - t) + to * t;
 }
 
 void showOpacity(Node& node, float from, float to, float t) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Easing.h"
 
-#include "engine/render/Transform.h"
+#include "engine/base/Maths.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // The natives through which the host runs the engine: frames, touches, and the way to the background and back.
 
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/host/JniSupport.h"
 #include "engine/host/Native.h"
 #include "engine/scene/Application.h"
@@ -48,6 +49,7 @@ ENGINE_NATIVE(void, EngineRenderer, nativeOnPause)(JNIEnv*, jclass) {
 }
 
 ENGINE_NATIVE(void, EngineRenderer, nativeOnResume)(JNIEnv*, jclass) {
+    guarded([] { NotificationCenter::instance().postNotification(kEventComeToForeground); });
     tellApplication(&Application::applicationWillEnterForeground);
 }
 

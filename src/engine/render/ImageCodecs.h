@@ -11,14 +11,12 @@ struct ImageError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// A transparent picture of the size that a file's header gives, if that size is sane.
-inline Image imageOfSize(unsigned width, unsigned height) {
-    constexpr unsigned kMaxSide = Image::kMaxSide;
-    if (width > kMaxSide || height > kMaxSide) throw ImageError("it is too large");
-    return {static_cast<int>(width), static_cast<int>(height)};
+/// To be called with the size that a file's header gives, before memory is taken for it.
+inline void checkSize(unsigned width, unsigned height) {
+    if (width > Image::kMaxSide || height > Image::kMaxSide) throw ImageError("it is too large");
 }
 
-Image decodePng(std::string_view bytes);
+Image decodePng(std::string_view bytes, PaletteUse use);
 Image decodeJpeg(std::string_view bytes);
 std::string encodePng(const Image& image);
 std::string encodeJpeg(const Image& image);

@@ -72,7 +72,8 @@ Image decodeJpeg(std::string_view bytes) {
         jpeg_read_header(&decoder, TRUE);
     });
 
-    Image image = imageOfSize(decoder.image_width, decoder.image_height);
+    checkSize(decoder.image_width, decoder.image_height);
+    Image image(static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height));
     decoder.out_color_space = JCS_EXT_RGBA;
     trap.run([&] {
         jpeg_start_decompress(&decoder);

@@ -24,18 +24,34 @@ Color4B withStraightAlpha(Color4B color) {
     return {restored(color.r), restored(color.g), restored(color.b), color.a};
 }
 
-}  // namespace
-
-Image decodePng(std::string_view bytes) {
-    Png png;
-    png.check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+Image readRgba(Png& png) {
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     png.format = PNG_FORMAT_RGBA;
-
-    Image image = imageOfSize(png.width, png.height);
     png.check(png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr));
     for (Color4B& pixel : image.pixels()) pixel = premultiplied(pixel);
     return image;
+}
+
+/// Reads the rest of an indexed PNG, of any bit depth, as one byte a pixel.
+Image _initWithPngPalette(Png& png) {
+    Palette palette;
+    palette.indices.resize(static_cast<size_t>(png.width) * png.height);
+    png.format = PNG_FORMAT_RGBA_COLORMAP;
+    png.check(png_image_finish_read(&png, nullptr, palette.indices.data(), 0, palette.colors.data()));
+    palette.entryCount = static_cast<int>(png.colormap_entries);
+    for (Color4B& color : palette.colors) color = premultiplied(color);
+    return {static_cast<int>(png.width), static_cast<int>(png.height), std::move(palette)};
+}
+
+}  // namespace
+
+Image decodePng(std::string_view bytes, PaletteUse use) {
+    Png png;
+    png.check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+    checkSize(png.width, png.height);
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const bool indexed = (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+    return indexed && use == PaletteUse::Keep ? _initWithPngPalette(png) : readRgba(png);
 }
 
 std::string encodePng(const Image& image) {

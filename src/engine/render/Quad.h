@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Transform.h"
 
 namespace engine {
 
@@ -19,6 +20,14 @@ struct Quad {
     static Quad over(const Rect& bounds, const Rect& region, Color4B color);
 
     void setColor(Color4B color) { bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color; }
+
+    void transform(const Transform& map) {
+        for (Vertex* corner : {&bottomLeft, &bottomRight, &topLeft, &topRight}) {
+            const Point moved = map.apply(Point{corner->x, corner->y});
+            corner->x = moved.x;
+            corner->y = moved.y;
+        }
+    }
 };
 
 /// The colour with its channels multiplied by its alpha.

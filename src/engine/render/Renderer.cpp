@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-/// As many quads as 16-bit indices reach.
-constexpr size_t kBatchCapacity = 65536 / 4;
+/// Enough for a full screen, yet small enough to stay in the processor's cache on its way to the driver.
+constexpr size_t kBatchCapacity = 1024;
 constexpr GLushort kQuadTriangles[] = {0, 1, 2, 3, 2, 1};
 constexpr Color4B kOpaqueWhite{255, 255, 255, 255};
 
@@ -70,12 +70,6 @@ void applyBlend(BlendFunc blend) {
     glBlendFuncSeparate(static_cast<GLenum>(blend.source), destination, static_cast<GLenum>(alphaSource), destination);
 }
 
-void place(Vertex& vertex, const Transform& transform) {
-    const Point placed = transform.apply(Point{vertex.x, vertex.y});
-    vertex.x = placed.x;
-    vertex.y = placed.y;
-}
-
 }  // namespace
 
 Renderer& Renderer::instance() {
@@ -104,17 +98,13 @@ void Renderer::draw(const Material& material, const Quad* quads, size_t count) {
     if (mTarget.surface.width == 0) return;
     for (size_t i = 0; i < count; ++i) {
         if (i == 0 || mQuads.size() == kBatchCapacity) batchFor(material);
-        Quad& quad = mQuads.emplace_back(quads[i]);
-        place(quad.bottomLeft, mTransform);
-        place(quad.bottomRight, mTransform);
-        place(quad.topLeft, mTransform);
-        place(quad.topRight, mTransform);
+        mQuads.emplace_back(quads[i]).transform(mTransform);
     }
 }
 
 void Renderer::batchFor(const Material& material) {
     Texture2D* texture = material.texture ? material.texture : mWhite.get();
-    ShaderProgram* program = material.program ? material.program : mPlainProgram.get();
+    ShaderProgram* program = material.program ? material.program : ordinaryProgramFor(*texture);
     const bool same = texture == mTexture.get() && program == mProgram.get() && material.blend == mBlend;
     if (same && mQuads.size() < kBatchCapacity) return;
 
@@ -124,10 +114,26 @@ void Renderer::batchFor(const Material& material) {
     mBlend = material.blend;
 }
 
+ShaderProgram* Renderer::ordinaryProgramFor(const Texture2D& texture) const {
+    return texture.getPalette() && mPaletteProgram ? mPaletteProgram.get() : mPlainProgram.get();
+}
+
+void Renderer::setPaletteProgram(Ref<ShaderProgram> program) {
+    flush();
+    mPaletteLocation = program->uniformLocation("GL_Texture1");
+    mTextureSizeLocation = program->uniformLocation("texSize");
+    mPaletteProgram = std::move(program);
+}
+
 void Renderer::flush() {
     if (mQuads.empty()) return;
     mProgram->use();
     mProgram->setProjection(mapping(mTarget.surface.area, {{-1, -1}, {2, 2}}));
+    if (mProgram == mPaletteProgram) {
+        const Size size = mTexture->getContentSize();
+        mProgram->setSampler(mPaletteLocation, 1, *mTexture->getPalette());
+        mProgram->setUniform(mTextureSizeLocation, size.width, size.height);
+    }
     mTexture->bind(0);
     applyBlend(mBlend);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mQuads.size() * sizeof(Quad)), mQuads.data(), GL_STREAM_DRAW);

@@ -53,7 +53,11 @@ public:
     Image readPixels();
 
     void setDepthTest(bool enabled);
+    /// The program that palette textures are drawn with. Beside the indices it gets the colours as the sampler
+    /// `GL_Texture1` and the size in pixels as `texSize`.
+    void setPaletteProgram(Ref<ShaderProgram> program);
 
+    const Surface& surface() const { return mTarget.surface; }
     /// From the coordinates of the node being drawn to those of the surface's area.
     const Transform& transform() const { return mTransform; }
     /// All draw calls so far.
@@ -68,11 +72,15 @@ private:
 
     void setTarget(const Target& target);
     void batchFor(const Material& material);
+    ShaderProgram* ordinaryProgramFor(const Texture2D& texture) const;
 
     GlObject mVertexBuffer = GlObject::buffer();
     GlObject mIndexBuffer = GlObject::buffer();
     Ref<ShaderProgram> mPlainProgram;
     Ref<Texture2D> mWhite;
+    Ref<ShaderProgram> mPaletteProgram;
+    int mPaletteLocation = -1;
+    int mTextureSizeLocation = -1;
 
     Target mTarget;
     Transform mTransform;

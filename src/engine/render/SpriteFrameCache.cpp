@@ -12,10 +12,10 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& path) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& path, const std::string& image) {
     if (mLoadedSheets.count(path) != 0) return true;
     const auto sheet = SpriteSheet::load(path);
-    Texture2D* texture = sheet ? TextureCache::instance().addImage(sheet->image) : nullptr;
+    Texture2D* texture = sheet ? TextureCache::instance().addImage(image.empty() ? sheet->image : image) : nullptr;
     if (!texture) return false;
 
     for (const auto& [name, geometry] : sheet->frames) mFrames.emplace(name, makeRef<SpriteFrame>(*texture, geometry));

@@ -15,7 +15,8 @@ public:
 
     /// Adds the frames of a sheet that is not loaded yet; names that are taken keep their frame. A broken sheet
     /// gives a log line, adds nothing and returns false.
-    bool addSpriteFramesWithFile(const std::string& path);
+    /// `image` stands in for the picture that the sheet names.
+    bool addSpriteFramesWithFile(const std::string& path, const std::string& image = "");
     /// Adds or replaces one frame.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 

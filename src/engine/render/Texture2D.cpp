@@ -17,6 +17,7 @@ bool gpuTakes(int width, int height) {
 
 Ref<Texture2D> Texture2D::fromImage(const Image& image) {
     if (!gpuTakes(image.width(), image.height())) return nullptr;
+    if (image.palette()) return makeRef<Texture2D>(image.width(), image.height(), *image.palette());
     return makeRef<Texture2D>(image.width(), image.height(), image.pixels().data());
 }
 
@@ -26,8 +27,19 @@ Ref<Texture2D> Texture2D::blank(int width, int height) {
 }
 
 Texture2D::Texture2D(int width, int height, const Color4B* pixels) : mWidth(width), mHeight(height) {
+    upload(GL_RGBA, pixels);
+}
+
+Texture2D::Texture2D(int width, int height, const Palette& palette)
+    : mWidth(width), mHeight(height), mPalette(makeRef<Texture2D>(palette.colors.size(), 1, palette.colors.data())) {
+    mPalette->setAntiAliased(false);
+    upload(GL_LUMINANCE, palette.indices.data());
+}
+
+void Texture2D::upload(unsigned format, const void* pixels) {
     bind(0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), mWidth, mHeight, 0, format, GL_UNSIGNED_BYTE, pixels);
     // OpenGL ES 2 shows textures of any size only when they do not repeat.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -40,10 +52,14 @@ Rect Texture2D::regionOf(const Rect& pixels) const {
             {pixels.size.width / whole.width, pixels.size.height / whole.height}};
 }
 
-size_t Texture2D::getByteCount() const { return sizeof(Color4B) * mWidth * mHeight; }
+size_t Texture2D::getByteCount() const {
+    const size_t pixels = static_cast<size_t>(mWidth) * mHeight;
+    return mPalette ? pixels + mPalette->getByteCount() : pixels * sizeof(Color4B);
+}
 
 void Texture2D::setAntiAliased(bool antiAliased) {
-    const GLint filter = antiAliased ? GL_LINEAR : GL_NEAREST;
+    // The mean of two indices is no colour between theirs.
+    const GLint filter = antiAliased && !mPalette ? GL_LINEAR : GL_NEAREST;
     bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

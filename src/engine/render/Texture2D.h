@@ -9,6 +9,7 @@
 namespace engine {
 
 class Image;
+struct Palette;
 
 /// A picture on the GPU. One pixel measures one point.
 class Texture2D : public Object {
@@ -20,6 +21,8 @@ public:
 
     /// `pixels` may be null.
     Texture2D(int width, int height, const Color4B* pixels);
+    /// A palette texture: one byte a pixel, and the colours in a texture of their own.
+    Texture2D(int width, int height, const Palette& palette);
 
     int getPixelsWide() const { return mWidth; }
     int getPixelsHigh() const { return mHeight; }
@@ -29,8 +32,10 @@ public:
     /// A rectangle of pixels as fractions of the texture's size, which is what Quad::over takes.
     Rect regionOf(const Rect& pixels) const;
     size_t getByteCount() const;
+    /// The 256 x 1 colours of a palette texture; null for any other.
+    const Texture2D* getPalette() const { return mPalette.get(); }
 
-    /// Linear filtering, as a new texture has, or the nearest pixel.
+    /// Linear filtering, as a new texture has, or the nearest pixel. A palette texture leaves it to its shader.
     void setAntiAliased(bool antiAliased);
     /// Overwrites the pixels under `image`, placed with its top left corner at (x, y).
     void write(int x, int y, const Image& image);
@@ -39,9 +44,12 @@ public:
     unsigned glName() const { return mTexture.name(); }
 
 private:
+    void upload(unsigned format, const void* pixels);
+
     GlObject mTexture = GlObject::texture();
     int mWidth;
     int mHeight;
+    Ref<Texture2D> mPalette;
 };
 
 }  // namespace engine

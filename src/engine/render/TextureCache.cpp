@@ -1,10 +1,13 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/DropUnused.h"
-#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -21,7 +24,7 @@ TextureCache& TextureCache::instance() {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* known = textureForKey(path)) return known;
-    const auto image = Image::load(path);
+    const auto image = Image::load(path, paletteUseOf(path));
     return image ? addImage(*image, path) : nullptr;
 }
 
@@ -34,6 +37,12 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     }
     mTextures.emplace(fullKey(key), texture);
     return texture.get();
+}
+
+void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> done) {
+    mBackground.load(path, paletteUseOf(path), [this, path, done = std::move(done)](const std::optional<Image>& image) {
+        done(image ? addImage(*image, path) : nullptr);
+    });
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {
@@ -51,6 +60,24 @@ size_t TextureCache::getByteCount() const {
     size_t bytes = 0;
     for (const auto& [key, texture] : mTextures) bytes += texture->getByteCount();
     return bytes;
+}
+
+bool TextureCache::buildPaletteProgram(std::string_view fragmentSource) {
+    const auto program = ShaderProgram::build("ShaderPositionTextureColor_Palette", ShaderProgram::kPositionTextureColorVertex, fragmentSource);
+    if (!program) return false;
+    Renderer::instance().setPaletteProgram(program);
+    setImgPaletteEnable(true);
+
+    std::istringstream list(FileUtils::instance().getFileData(kPaletteList).value_or(""));
+    mPalettePrefixes.clear();
+    for (std::string prefix; list >> prefix;) mPalettePrefixes.push_back(prefix);
+    return true;
+}
+
+PaletteUse TextureCache::paletteUseOf(const std::string& path) const {
+    const auto beginsPath = [&](const std::string& prefix) { return path.rfind(prefix, 0) == 0; };
+    const bool listed = std::any_of(mPalettePrefixes.begin(), mPalettePrefixes.end(), beginsPath);
+    return listed ? PaletteUse::Keep : PaletteUse::Expand;
 }
 
 }  // namespace engine

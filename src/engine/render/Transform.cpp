@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/Maths.h"
+
 namespace engine {
+
+Transform Transform::placing(Point position, float degrees, float scaleX, float scaleY) {
+    const float cosine = std::cos(radians(degrees));
+    const float sine = std::sin(radians(degrees));
+    return {cosine * scaleX, -sine * scaleX, sine * scaleY, cosine * scaleY, position.x, position.y};
+}
 
 Rect Transform::apply(const Rect& rect) const {
     const Point corner = apply(rect.origin);

@@ -6,13 +6,12 @@
 
 namespace engine {
 
-inline constexpr float kPi = 3.14159265358979f;
-
-constexpr float radians(float degrees) { return degrees * kPi / 180; }
-
 /// An affine map of the plane: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    /// Scales, turns clockwise, then moves the origin to `position`.
+    static Transform placing(Point position, float degrees, float scaleX, float scaleY);
 
     Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
 

@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeFilter.h"
 
 #include <algorithm>
 
@@ -109,10 +110,16 @@ Color4B Node::displayedColor() const {
     return premultiplied(color);
 }
 
+void Node::setFilter(NodeFilter* filter) { mFilter = filter; }
+
 void Node::visit() {
     if (!mVisible) return;
     const Renderer::TransformScope scope(nodeToParentTransform());
-    drawTree();
+    if (mFilter && mFilter->isActive()) {
+        mFilter->apply([this] { drawTree(); });
+    } else {
+        drawTree();
+    }
 }
 
 void Node::drawTree() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Action;
+class NodeFilter;
 
 /// An element of the scene tree. It owns its children, places them in its own coordinates (points, y up, origin at
 /// the bottom left of its content) and runs actions. A node can be made before there is a GL context.
@@ -106,6 +107,10 @@ public:
     /// The vertex colour to draw with: colour and opacity, those inherited included, premultiplied.
     Color4B displayedColor() const;
 
+    /// Changes how the node and all under it look, while the filter is active.
+    NodeFilter* getFilter() const { return mFilter.get(); }
+    void setFilter(NodeFilter* filter);
+
     /// Draws the node and all under it, placed by its own transform.
     virtual void visit();
     /// Hands the node's own quads to the renderer.
@@ -169,6 +174,7 @@ private:
 
     Color3B mColor = kWhite;
     uint8_t mOpacity = 255;
+    Ref<NodeFilter> mFilter;
     bool mTintsChildren = false;
     bool mVisible = true;
     bool mRunning = false;

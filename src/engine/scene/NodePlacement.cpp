@@ -1,7 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include <cmath>
-
 namespace engine {
 
 void Node::setPosition(Point position) {
@@ -50,13 +48,9 @@ void Node::setRotation(float degrees) {
 
 const Transform& Node::nodeToParentTransform() const {
     if (!mTransform) {
-        const float cosine = std::cos(radians(mRotation));
-        const float sine = std::sin(radians(mRotation));
         const Point anchor = getAnchorPointInPoints();
         const Point pivot = mIgnoresAnchor ? mPosition + anchor : mPosition;
-        const Transform aboutPivot{cosine * mScaleX, -sine * mScaleX, sine * mScaleY,
-                                   cosine * mScaleY, pivot.x,         pivot.y};
-        mTransform = aboutPivot * Transform{1, 0, 0, 1, -anchor.x, -anchor.y};
+        mTransform = Transform::placing(pivot, mRotation, mScaleX, mScaleY) * Transform{1, 0, 0, 1, -anchor.x, -anchor.y};
     }
     return *mTransform;
 }

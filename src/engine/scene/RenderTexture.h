@@ -24,14 +24,15 @@ public:
     /// The same, with `area` of the node's parent's coordinates stretched over the whole texture.
     void draw(Node& node, const Rect& area);
 
+    /// For a Renderer::SurfaceScope, to draw into the texture by hand.
+    Surface surfaceOf(const Rect& area) const;
+
     Texture2D* getTexture() const { return mTexture.get(); }
     /// An upright copy.
     Image toImage() const;
     bool saveToFile(const std::string& path, ImageFormat format) const;
 
 private:
-    Surface surfaceOf(const Rect& area) const;
-
     Ref<Texture2D> mTexture;
     GlObject mFramebuffer = GlObject::framebuffer();
 };
