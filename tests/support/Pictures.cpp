@@ -1,5 +1,7 @@
 #include "support/Pictures.h"
 
+#include <png.h>
+
 #include <algorithm>
 
 #include "engine/render/Quad.h"
@@ -43,4 +45,25 @@ std::string quartersOf(const Image& image, const Rect& area) {
         return '?';
     };
     return {letterAt(0.25f, 0.25f), letterAt(0.75f, 0.25f), letterAt(0.25f, 0.75f), letterAt(0.75f, 0.75f)};
+}
+
+std::string indexedPng(const Image& image) {
+    std::vector<Color4B> colors;
+    std::vector<uint8_t> indices;
+    for (const Color4B pixel : image.pixels()) {
+        const size_t index = std::find(colors.begin(), colors.end(), pixel) - colors.begin();
+        if (index == colors.size()) colors.push_back(pixel);
+        indices.push_back(index);
+    }
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = image.width();
+    png.height = image.height();
+    png.format = PNG_FORMAT_RGBA_COLORMAP;
+    png.colormap_entries = colors.size();
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, indices.data(), 0, colors.data()));
+    return bytes.substr(0, size);
 }

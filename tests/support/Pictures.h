@@ -20,3 +20,7 @@ engine::Image quartersImage(int width, int height);
 /// The colours in the middles of the quarters of `area` (pixels, y down) as letters, in reading order: "rgbw" for an
 /// upright quartersImage. Black is '.', anything else '?'.
 std::string quartersOf(const engine::Image& image, const engine::Rect& area);
+
+/// The bytes of an indexed PNG with that picture's colours, at most 256, their alpha taken as straight. Up to 16
+/// take less than a byte a pixel.
+std::string indexedPng(const engine::Image& image);

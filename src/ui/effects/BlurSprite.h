@@ -9,7 +9,8 @@ public:
 
 private:
     const char* getShaderFile() const override;
-    const char* getVertShaderFile() const override { return "shader/blursprite.vsha"; }
+    static const char* getVertShaderFile() { return "shader/blursprite.vsha"; }
+    std::optional<std::string> vertexSource() const override { return readShader(getVertShaderFile()); }
     void initUniforms(const engine::ShaderProgram& program) override;
     void setUniforms(const engine::ShaderProgram& program) const override;
 

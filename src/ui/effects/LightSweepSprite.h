@@ -12,6 +12,9 @@ public:
     /// Null when the picture of the band cannot be loaded.
     static LightSweepSprite* create(const std::string& path);
 
+    /// The package's vertex shader for sweeps. The program is built with the engine's, which does the same.
+    static const char* getVertShaderFile() { return "shader/lightsweep.vsha"; }
+
     explicit LightSweepSprite(float speed = 7.0f, float acceleration = 0.7f);
     ~LightSweepSprite() override;
 

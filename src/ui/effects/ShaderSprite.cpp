@@ -7,15 +7,15 @@
 
 using namespace engine;
 
-namespace {
-
-std::optional<std::string> readShader(const char* path) {
+std::optional<std::string> ShaderSprite::readShader(const char* path) {
     auto source = FileUtils::instance().getFileData(path);
     if (!source) engine::log("%s: cannot be read", path);
     return source;
 }
 
-}  // namespace
+std::optional<std::string> ShaderSprite::vertexSource() const {
+    return std::string(ShaderProgram::kPositionTextureColorVertex);
+}
 
 bool ShaderSprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!Sprite::initWithTexture(texture, rect)) return false;
@@ -25,9 +25,8 @@ bool ShaderSprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 
 void ShaderSprite::initProgram() {
     const char* fragmentFile = getShaderFile();
-    const char* vertexFile = getVertShaderFile();
     const auto fragment = readShader(fragmentFile);
-    const auto vertex = vertexFile ? readShader(vertexFile) : std::string(ShaderProgram::kPositionTextureColorVertex);
+    const auto vertex = vertexSource();
 
     mProgram = fragment && vertex ? ShaderProgram::build(fragmentFile, *vertex, *fragment) : nullptr;
     if (mProgram) initUniforms(*mProgram);

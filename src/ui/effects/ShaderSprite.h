@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Sprite.h"
 
@@ -16,9 +19,12 @@ public:
     void draw() override;
 
 protected:
+    /// Nothing, after a log line, when the file is missing.
+    static std::optional<std::string> readShader(const char* path);
+
     virtual const char* getShaderFile() const = 0;
-    /// Null for the engine's own vertex shader.
-    virtual const char* getVertShaderFile() const { return nullptr; }
+    /// The engine's own vertex shader, unless overridden.
+    virtual std::optional<std::string> vertexSource() const;
     /// Looks up the locations of the sprite's uniforms.
     virtual void initUniforms(const engine::ShaderProgram& program) = 0;
     /// Called before each draw, with the program in use.
