@@ -42,12 +42,12 @@ Sprite* at(Point position, const char* path) {
 
 Sprite* portrait() { return at(centreOf(kPortrait), "heroes/mage.png"); }
 
-Node* outlined() {
-    Sprite* sword = Sprite::create("icons/sword.png");
-    Sprite* outline = StrokeSprite::createStroke(sword, 28002);
+Node* outlined(const char* path, StrokeChartlet* (*createOutline)(Sprite*, int), int type) {
+    Sprite* sprite = Sprite::create(path);
+    Sprite* outline = createOutline(sprite, type);
     outline->setPosition(centreOf(kPortrait));
-    sword->addChild(outline, -1);
-    return sword;
+    sprite->addChild(outline, -1);
+    return sprite;
 }
 
 Node* rimmed() {
@@ -73,8 +73,8 @@ Node* swept() {
 Node* paletted(const Sandbox& sandbox) {
     Image posterised = Image::load("heroes/mage.png").value();
     for (Color4B& pixel : posterised.pixels()) {
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel + 25) / 51 * 51;
-        pixel.a = 255;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel + 18) / 36 * 36;
+        pixel = pixel.a < 128 ? Color4B{} : Color4B{pixel.r, pixel.g, pixel.b, 255};
     }
     sandbox.addToPackage("game/indexed.png", indexedPng(posterised));
     TextureCache::instance().buildPaletteProgram(FileUtils::instance().getFileData("shader/palette.sha").value());
@@ -107,7 +107,7 @@ Node* trail() {
 
 Node* glows() {
     ParticleBlink* blink = ParticleBlink::createWithTotalParticles(6);
-    for (int second = 0; second < 5; ++second) blink->update(1);
+    blink->runAction(actions::call([blink] { blink->update(4); }));  // It takes seconds to build up.
     return blink;
 }
 
@@ -142,8 +142,8 @@ TEST(ContactSheet, EveryEffectDrawsWithTheDemosShaders) {
         {"inverse", InverseColorEffect::generateInverseColorSpriteByNode(portrait(), {0.5f, 0.5f})},
         {"blur", BlurSpriteMgr::createBlurSprite(portrait(), kPortrait)},
         {"radial blur", RadialBlurEffect::generateRadialSpriteByTex(picture("heroes/mage.png"))},
-        {"outline", outlined()},
-        {"inner outline", StrokeSprite::createInnerStroke(Sprite::create("icons/gem.png"), 28005)},
+        {"outline", outlined("icons/sword.png", StrokeSprite::createStroke, 28002)},
+        {"inner outline", outlined("icons/gem.png", StrokeSprite::createInnerStroke, 28005)},
         {"rim", rimmed()},
         {"cover", covered()},
         {"palette", paletted(sandbox)},
