@@ -11,7 +11,8 @@ ArmatureContainer* ArmatureContainer::create(const char* directory, const char* 
     if (!directory || !name) return nullptr;
     const std::string path = std::string(directory) + '/' + name;
     const auto container = makeRef<ArmatureContainer>();
-    const bool loaded = ArmatureDataManager::instance().addArmatureFileInfo(path + ".png", path + ".plist", path + ".xml");
+    const bool loaded =
+        ArmatureDataManager::instance().addArmatureFileInfo(path + ".png", path + ".plist", path + ".xml");
     if (!loaded || !container->init(name)) return nullptr;
 
     container->setResourcePath(path);

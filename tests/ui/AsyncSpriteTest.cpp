@@ -11,7 +11,8 @@ struct BackgroundLoading : EffectStage {
     BackgroundLoading() { quartersImage(64, 64).save(sandbox.package("icons.png"), ImageFormat::Png); }
 
     AsyncSprite* showPlaceholder() {
-        return show(AsyncSprite::createWithSprite(Sprite::createWithTexture(textureOf(solidImage(64, 64, {0, 0, 255, 255})))));
+        return show(
+            AsyncSprite::createWithSprite(Sprite::createWithTexture(textureOf(solidImage(64, 64, {0, 0, 255, 255})))));
     }
     /// Loads end in the order they were asked for.
     void finishLoading() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -22,7 +23,6 @@
 #include "ui/effects/RadialBlur.h"
 #include "ui/effects/Snapshot.h"
 #include "ui/effects/StrokeSprite.h"
-#include "engine/actions/Actions.h"
 
 using namespace engine;
 
@@ -170,7 +170,8 @@ TEST(ContactSheet, EveryEffectDrawsWithTheDemosShaders) {
         const int left = static_cast<int>(cornerOf(cell).x), top = static_cast<int>(cornerOf(cell).y);
         ptrdiff_t blank = 0;
         constexpr int kAboveCaption = 130;
-        for (int y = top; y < top + kAboveCaption; ++y) blank += std::count(&sheet.at(left, y), &sheet.at(left, y) + kCell, kNight);
+        for (int y = top; y < top + kAboveCaption; ++y)
+            blank += std::count(&sheet.at(left, y), &sheet.at(left, y) + kCell, kNight);
         EXPECT_LT(blank, kCell * kAboveCaption - 300) << cells[cell].first;
     }
 }

@@ -31,7 +31,8 @@ Number number(pugi::xml_node element, const std::string& name, Number value) {
     if (!attribute) return value;
     const std::string_view digits = attribute.value();
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    require(error == std::errc() && end == digits.end() && std::isfinite(value), element, "\"" + name + "\" is no number");
+    require(error == std::errc() && end == digits.end() && std::isfinite(value), element,
+            "\"" + name + "\" is no number");
     return value;
 }
 

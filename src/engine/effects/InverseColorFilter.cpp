@@ -37,7 +37,8 @@ void InverseColorFilter::apply(const std::function<void()>& drawNode) {
         drawNode();
     }
     const Renderer::TransformScope unplaced(*unplacement);
-    renderer.draw({copy->getTexture(), kBlendNormal, mProgram.get()}, Quad::over(surface.area, kWholeTextureFlipped, {}));
+    renderer.draw({copy->getTexture(), kBlendNormal, mProgram.get()},
+                  Quad::over(surface.area, kWholeTextureFlipped, {}));
 }
 
 }  // namespace engine

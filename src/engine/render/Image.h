@@ -41,7 +41,8 @@ public:
     /// Reads a PNG or JPEG file through the file utilities. A broken one gives a log line and nothing.
     static std::optional<Image> load(const std::string& path, PaletteUse use = PaletteUse::Expand);
     /// The same for bytes in memory; `name` is for the log.
-    static std::optional<Image> decode(std::string_view bytes, const std::string& name, PaletteUse use = PaletteUse::Expand);
+    static std::optional<Image> decode(std::string_view bytes, const std::string& name,
+                                       PaletteUse use = PaletteUse::Expand);
 
     /// Writes the file whole or not at all. JPEG has no alpha: it shows the picture over black.
     bool save(const std::string& path, ImageFormat format) const;

@@ -63,7 +63,8 @@ size_t TextureCache::getByteCount() const {
 }
 
 bool TextureCache::buildPaletteProgram(std::string_view fragmentSource) {
-    const auto program = ShaderProgram::build("ShaderPositionTextureColor_Palette", ShaderProgram::kPositionTextureColorVertex, fragmentSource);
+    const auto program = ShaderProgram::build("ShaderPositionTextureColor_Palette",
+                                              ShaderProgram::kPositionTextureColorVertex, fragmentSource);
     if (!program) return false;
     Renderer::instance().setPaletteProgram(program);
     setImgPaletteEnable(true);

@@ -50,7 +50,8 @@ const Transform& Node::nodeToParentTransform() const {
     if (!mTransform) {
         const Point anchor = getAnchorPointInPoints();
         const Point pivot = mIgnoresAnchor ? mPosition + anchor : mPosition;
-        mTransform = Transform::placing(pivot, mRotation, mScaleX, mScaleY) * Transform{1, 0, 0, 1, -anchor.x, -anchor.y};
+        mTransform =
+            Transform::placing(pivot, mRotation, mScaleX, mScaleY) * Transform{1, 0, 0, 1, -anchor.x, -anchor.y};
     }
     return *mTransform;
 }

@@ -32,7 +32,8 @@ private:
 template <BarPart kPart>
 class ShiftActionOf : public ShiftAction {
 public:
-    static ShiftActionOf* create(float duration, engine::Point from, engine::Point to, const engine::Rect& rect, int base) {
+    static ShiftActionOf* create(float duration, engine::Point from, engine::Point to, const engine::Rect& rect,
+                                 int base) {
         auto* action = engine::create<ShiftActionOf>();
         action->initWithDuration(duration, from, to, rect, base);
         return action;

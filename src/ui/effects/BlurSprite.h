@@ -29,5 +29,7 @@ public:
     static engine::Sprite* createLowBlur(engine::Node* node, engine::Size size);
     /// A pass across and a pass up. The two differ only in the shader, which the device decides.
     static engine::Sprite* createMiddleBlur(engine::Node* node, engine::Size size);
-    static engine::Sprite* createHighBlur(engine::Node* node, engine::Size size) { return createMiddleBlur(node, size); }
+    static engine::Sprite* createHighBlur(engine::Node* node, engine::Size size) {
+        return createMiddleBlur(node, size);
+    }
 };

@@ -17,6 +17,8 @@ void CoverSprite::draw() {
     }
 }
 
-void CoverSprite::initUniforms(const ShaderProgram& program) { mCoverLocation = program.uniformLocation("GL_Texture1"); }
+void CoverSprite::initUniforms(const ShaderProgram& program) {
+    mCoverLocation = program.uniformLocation("GL_Texture1");
+}
 
 void CoverSprite::setUniforms(const ShaderProgram& program) const { program.setSampler(mCoverLocation, 1, *mCover); }

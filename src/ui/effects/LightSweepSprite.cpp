@@ -82,7 +82,8 @@ void LightSweepSprite::flickerStar() {
     mStar->setPosition(getStarRandPos());
     mStar->setScale(0);
     mStar->stopAllActions();  // Flickers would pile up on a target that is not on screen.
-    mStar->runAction(sequence({scaleTo(mStarGrowTime, 1), scaleTo(mStarShrinkTime, 0), callWithNode(onStarFlickerEnd)}));
+    mStar->runAction(
+        sequence({scaleTo(mStarGrowTime, 1), scaleTo(mStarShrinkTime, 0), callWithNode(onStarFlickerEnd)}));
 }
 
 void LightSweepSprite::restart() {
