@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/files/Disk.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/UserSettings.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
@@ -61,15 +59,8 @@ TEST_F(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     const std::string path = sandbox.home("a/b/c.txt");
     ASSERT_TRUE(disk::write(path, "old"));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{10, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = disk::write(path, std::string(100, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(written);
+    const FullDisk full(10);
+    EXPECT_FALSE(disk::write(path, std::string(100, 'x')));
     EXPECT_EQ(disk::read(path), "old");
     EXPECT_FALSE(disk::write(path + "/below-a-file", "x"));
 }

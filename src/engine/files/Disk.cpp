@@ -7,7 +7,6 @@
 #include <cstdio>
 
 namespace engine::disk {
-namespace {
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -17,8 +16,6 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 bool isFile(const std::string& path) {
     struct stat status {};

@@ -17,6 +17,9 @@ std::optional<std::string> read(const std::string& path);
 /// Creates the missing folders that lead to the file `path`, for this user alone.
 bool createParentFolders(const std::string& path);
 
+/// Writes to an open file; false unless it took every byte.
+[[nodiscard]] bool writeAll(const Descriptor& file, std::string_view bytes);
+
 /// Replaces the file whole or not at all, creating the folders that lead to it.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes);
 
