@@ -36,6 +36,13 @@ int tolua_Gamelua_open(lua_State* state) {
     api::bindShell(module);
     api::bindPlatform(module);
     api::bindText(module);
+    api::bindDiscipleTables(module);
+    api::bindGoodsTables(module);
+    api::bindProgressTables(module);
+    api::bindShellTables(module);
+    api::bindGoods(module);
+    api::bindHttp(module);
+    api::bindCodecs(module);
     return 1;
 }
 

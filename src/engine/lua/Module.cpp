@@ -124,6 +124,19 @@ void Scope::addConstructor(const Native& native, const Options& options) const {
     bind(".call", {"new", Role::Function, native, options});
 }
 
+void Scope::addCreator(const Native& native) const {
+    bind("create", {"create", Role::KeptConstructor, native, noOptions});
+}
+
+void Scope::addAutorelease(const Parameter* self) const {
+    const auto handToPool = [](const Call& call, const void*) {
+        autoreleasePool::add(static_cast<Object*>(call.object(1)));
+        call.giveUpObject(1);
+        lua_pushvalue(call.state(), 1);
+    };
+    addFunction("autorelease", {self, 1, handToPool, {}}, noOptions);
+}
+
 void Scope::addDelete(const Parameter* self) const {
     addFunction("delete", {self, 1, [](const Call& call, const void*) { call.giveUpObject(1); }, {}}, noOptions);
 }

@@ -71,7 +71,9 @@ protected:
     void addConstant(const char* name, double value) const;
     void addFunction(const char* name, const Native& native, const Options& options) const;
     void addConstructor(const Native& native, const Options& options) const;
+    void addCreator(const Native& native) const;
     void addDelete(const Parameter* self) const;
+    void addAutorelease(const Parameter* self) const;
     void addVariable(const char* name, const Native& getter, const Native* setter) const;
     void addArray(const char* name, size_t length, const Native& getter, const Native& setter) const;
     void addClass(const char* name, const Type& type, const char* baseName) const;
@@ -132,6 +134,19 @@ public:
     Class& factory(F function, const Options& options = noOptions) {
         const auto pointer = detail::asPointer(function);
         addConstructor(detail::staticFunction<T>(pointer, decltype(detail::parametersOf(pointer))()), options);
+        return *this;
+    }
+
+    /// Adds `create`, which does what `new` does without arguments.
+    Class& creator() {
+        addCreator(detail::staticFunction<T>(&detail::construct<T>, detail::List<>()));
+        return *this;
+    }
+
+    /// Adds `autorelease` to an engine object: the script's ownership passes to the pool, and the object is returned.
+    Class& autorelease() {
+        static constexpr Parameter kSelf{Parameter::Kind::Self, &typeOf<Object>};
+        addAutorelease(&kSelf);
         return *this;
     }
 

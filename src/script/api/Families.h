@@ -19,5 +19,12 @@ void bindServices(engine::lua::Module& module);
 void bindShell(engine::lua::Module& module);
 void bindPlatform(engine::lua::Module& module);
 void bindText(engine::lua::Module& module);
+void bindDiscipleTables(engine::lua::Module& module);
+void bindGoodsTables(engine::lua::Module& module);
+void bindProgressTables(engine::lua::Module& module);
+void bindShellTables(engine::lua::Module& module);
+void bindGoods(engine::lua::Module& module);
+void bindHttp(engine::lua::Module& module);
+void bindCodecs(engine::lua::Module& module);
 
 }  // namespace api
