@@ -120,7 +120,7 @@ TEST_F(Announcements, ACardsButtonLeadsOnEvenAfterTheStoreIsEmptied) {
         tapCaption(page, "Go");
         EXPECT_EQ(takeRequests(), requests) << member;
     }
-    EXPECT_THAT(host.takeCalls("openURL"), ElementsAre(HasSubstr("There")));
+    EXPECT_THAT(host.takeCalls("openUrlOutside"), ElementsAre(HasSubstr("There")));
 }
 
 TEST_F(Announcements, ACardWithoutItsMembersSaysSoAndGoesOn) {
