@@ -11,6 +11,9 @@ public:
     virtual void init();
     virtual void refreshContent() = 0;
     virtual std::string getVlayFileName() const = 0;
+    /// For a list that reuses its items, or drops their content early.
+    virtual void recycle() {}
+    virtual void unload() {}
 
     /// Null before `init`.
     LayoutContainer* getContainerNode() const { return mContainer.get(); }

@@ -30,7 +30,7 @@ TEST_F(GameRun, EveryNativePageOpensAndIsClosedByItsButton) {
           "until opened TestHTMLPopup\n tap 320 862\n"
           "until dialog 10008\n wait 2\n ok\n wait 1\n tap 320 824\n"
           "until opened AnnouncementPage\n tap 320 824\n"
-          "until opened AboutPage\n wait 0.5\n tap 320 744\n"
+          "until opened AboutPage\n wait 0.5\n tap 320 684\n"
           "until left AboutPage\n");
     ASSERT_TRUE(awaitLog("dialog 10008"));
     server.command("fault /announcements.json none");
