@@ -30,6 +30,7 @@ int tolua_Gamelua_open(lua_State* state) {
     api::bindPages(module);
     api::bindLayouts(module);
     api::bindScrollView(module);
+    api::bindEffects(module);
     api::bindMessages(module);
     api::bindPackets(module);
     api::bindServices(module);

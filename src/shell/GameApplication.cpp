@@ -19,6 +19,7 @@
 #include "platform/HostServices.h"
 #include "platform/libOS.h"
 #include "shell/GamePrecedure.h"
+#include "shell/PaletteChoice.h"
 #include "shell/SoundManager.h"
 #include "update/SeverConsts.h"
 
@@ -89,6 +90,7 @@ GameApplication* GameApplication::getInstance() { return dynamic_cast<GameApplic
 bool GameApplication::applicationDidFinishLaunching() {
     setUpSearchPaths();
     unpackFallbackFont();
+    loadPaletteShader();
     setUpView();
     mUpdateCall = engine::Scheduler::instance().everyFrame([this](float dt) { update(dt); }, kBeforeTheDriver);
     GamePrecedure::Get()->init();

@@ -5,6 +5,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TouchGuard.h"
 #include "tables/PushPageTable.h"
+#include "ui/effects/BlurSprite.h"
 
 using engine::Node;
 using engine::Ref;
@@ -23,6 +24,17 @@ enum BlurType { kBlursMainPage = 1, kBlursPushedPages = 2 };
 PushPageItem rowOf(const std::string& name) {
     const PushPageItem* row = PushPageTableManager::Get()->getPushPageByName(name);
     return row ? *row : PushPageItem();
+}
+
+/// Gives `holder` one blurred copy of `page`, or takes it away.
+void setBlur(Node& holder, Node* page, bool enabled) {
+    if (!enabled) return holder.removeChildByTag(kBlurTag);
+    if (!page || holder.getChildByTag(kBlurTag)) return;
+    const engine::Size size = page->getContentSize();
+    if (Node* blur = BlurSpriteMgr::createBlurSprite(page, size)) {
+        blur->setPosition({size.width / 2, size.height / 2});
+        holder.addChild(blur, 0, kBlurTag);
+    }
 }
 
 }  // namespace
@@ -114,9 +126,9 @@ void MainFrame::popAllPage() {
 }
 
 void MainFrame::setBlurEnabled(bool enabled) {
-    if (!enabled && mCurrentPage) mCurrentPage->removeChildByTag(kBlurTag);
+    if (mCurrentPage) setBlur(*mCurrentPage, mCurrentPage.get(), enabled);
 }
 
 void MainFrame::setBlurEnabledForMultiPush(bool enabled) {
-    if (!enabled) mMiddleLayer->removeChildByTag(kBlurTag);
+    setBlur(*mMiddleLayer, mMiddleLayer->getChildByTag(kPushedPageTag), enabled);
 }

@@ -37,6 +37,27 @@ TEST_F(ScriptApi, TextHelpers) {
     EXPECT_THAT(lua.errorOf("S:toString(1, 2^31)"), HasSubstr("too large"));
 }
 
+TEST_F(ScriptApi, BarsAndTheCoverSprite) {
+    files.copyDemoPackage();
+    Stage stage(16, 16);
+    lua.run("bar, whole = Sprite:create('UI/bar_fill.png'), Rect(0, 0, 480, 20)");
+    expectResults({
+        {"ShiftToManager:ExpSetObjectXPos(bar, whole, 0.25), bar:getContentSize().width", "true, 120"},
+        {"ShiftToManager:ExpSetObjectYPos(nil, whole, 1), ShiftToManager:ExpShiftObjectToXPos(1, whole, bar, 0, 2)",
+         "false, nil"},
+        {"tolua.type(ShiftToManager:ExpShiftMaskToYPos(1, whole, Point(0, 0), 0, 1))", "CShiftMaskToYAction"},
+        {"local shift = CShiftMaskToXAction:create(1, Point(0, 0), Point(9, 0), whole, 0)\n"
+         "return shift:initWithDuration(2, Point(0, 0), Point(9, 0), whole, 1.9), shift:getDuration()",
+         "true, 2"},
+        {"CoverSprite():initWithTexture(nil, nil, whole)", "false"},
+        {"local cover = CoverSprite:new() cover:initWithTexture(bar:getTexture(), bar:getTexture(), whole)\n"
+         "cover:initProgram() cover:draw() local width = cover:getContentSize().width cover:delete() return width",
+         "480"},
+    });
+    EXPECT_THAT(lua.errorOf("CShiftObjectToYAction:create(1, nil, Point(0, 0), whole, 0)"),
+                HasSubstr("error in function 'create'."));
+}
+
 TEST_F(ScriptApi, SettingsAndTheBlackBoard) {
     files.addToPackage("Varible.txt", "ImageFileQuality0 = grey.png\nFrameColor_Quality2 = 1 2 3\n");
     files.addToPackage("Other.txt", "a; 1\n");

@@ -268,3 +268,22 @@ TEST_F(MainFrameTest, FollowsTheChannel) {
     gameActivity.call("nativeNotifyTryUserRegistSuccess");
     EXPECT_EQ(row->member<engine::LabelBMFont>("mGameCommunity")->getString(), "@GameCommunity");
 }
+
+TEST_F(MainFrameTest, ABlurCoversThePageUntilAllIsPopped) {
+    enter();
+    frame.pushPage("A");
+    page("A").addChild(engine::LayerColor::create({255, 255, 255, 255}, {100, 500}));
+    page("MainScenePage").addChild(engine::LayerColor::create({255, 255, 255, 255}, {300, 400}));
+    const engine::Point besideMain{301, 300}, besidePushed{101, 450};
+    const int sharpMain = stage.pixel(besideMain).r, sharpPushed = stage.pixel(besidePushed).r;
+
+    for (int times = 0; times < 2; ++times) {
+        frame.setBlurEnabled(true);
+        frame.setBlurEnabledForMultiPush(true);
+    }
+    EXPECT_GT(stage.pixel(besideMain).r, sharpMain + 20);
+    EXPECT_GT(stage.pixel(besidePushed).r, sharpPushed + 20);
+    frame.popAllPage();
+    EXPECT_EQ(stage.pixel(besideMain).r, sharpMain);
+    EXPECT_EQ(stage.pixel(besidePushed).r, sharpPushed);
+}

@@ -13,6 +13,7 @@ void bindSettingImages(engine::lua::Module& module);
 void bindPages(engine::lua::Module& module);
 void bindLayouts(engine::lua::Module& module);
 void bindScrollView(engine::lua::Module& module);
+void bindEffects(engine::lua::Module& module);
 void bindMessages(engine::lua::Module& module);
 void bindPackets(engine::lua::Module& module);
 void bindServices(engine::lua::Module& module);

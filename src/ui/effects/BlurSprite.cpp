@@ -23,8 +23,8 @@ Sprite* blurred(Node* node, Size size, std::initializer_list<Point> passes) {
 
 const char* BlurSprite::getShaderFile() const {
     switch (DeviceCfgMgr::getInstance()->getDeviceBlurType()) {
-        case BlurType::High: return "shader/blursprite_h.fsha";
-        case BlurType::Middle: return "shader/blursprite_m.fsha";
+        case BlurQuality::High: return "shader/blursprite_h.fsha";
+        case BlurQuality::Middle: return "shader/blursprite_m.fsha";
         default: return "shader/blursprite_l.fsha";
     }
 }
@@ -42,8 +42,8 @@ void BlurSprite::setUniforms(const ShaderProgram& program) const {
 
 Sprite* BlurSpriteMgr::createBlurSprite(Node* node, Size size) {
     switch (DeviceCfgMgr::getInstance()->getDeviceBlurType()) {
-        case BlurType::High: return createHighBlur(node, size);
-        case BlurType::Middle: return createMiddleBlur(node, size);
+        case BlurQuality::High: return createHighBlur(node, size);
+        case BlurQuality::Middle: return createMiddleBlur(node, size);
         default: return createLowBlur(node, size);
     }
 }
