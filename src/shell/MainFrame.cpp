@@ -69,7 +69,8 @@ void MainFrame::adoptLayer(Ref<Node>& layer, const std::string& name) {
 }
 
 void MainFrame::Enter(GamePrecedure* /*driver*/) {
-    if (!mScene) setUp();
+    const bool returning = mScene != nullptr;
+    if (!returning) setUp();
     Director::instance().replaceScene(mScene.get(), kFadeInSeconds);
 
     mWaitingForRole = ServerDateManager::Get()->m_iRoleItemID == 0;
@@ -78,7 +79,7 @@ void MainFrame::Enter(GamePrecedure* /*driver*/) {
         pushPage("PromptPage");
     } else {
         _initFightPage();
-        popAllPage();
+        if (returning) popAllPage();
         _showPage(kHomePage);
     }
     libPlatformManager::getPlatform()->notifyEnterGame();

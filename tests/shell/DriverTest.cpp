@@ -127,6 +127,14 @@ TEST_F(Driver, TheLaunchFitsTheDesignAndThePicturesToTheFrame) {
     EXPECT_TRUE(login->scene);
 }
 
+TEST_F(Driver, TheLogoGivesWayToTheLoginFrame) {
+    launch();
+    driver().enterLogoMovie();
+    EXPECT_FALSE(login->scene);
+    stage.step();
+    EXPECT_TRUE(login->scene);
+}
+
 TEST_F(Driver, EntersTheGameWhenTheDataHasComeAndStartsTheScriptsOnlyOnce) {
     launchOnline("it's:1.0.0");
     LogCapture log;

@@ -287,3 +287,10 @@ TEST_F(MainFrameTest, ABlurCoversThePageUntilAllIsPopped) {
     EXPECT_EQ(stage.pixel(besideMain).r, sharpMain);
     EXPECT_EQ(stage.pixel(besidePushed).r, sharpPushed);
 }
+
+TEST(MainFrameDeathTest, TheQuitBoxesEndTheProcess) {
+    GamePlatformInfo::getInstance()->registerPlatform();
+    for (const int tag : {101, 103}) {
+        EXPECT_EXIT(MainFrame::getInstance()->onMessageboxEnter(tag), testing::ExitedWithCode(0), "");
+    }
+}

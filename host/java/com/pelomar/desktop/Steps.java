@@ -65,6 +65,8 @@ final class Steps {
     private void runFor(double seconds) {
         double deadline = now() + seconds;
         while (now() < deadline && game.isRunning()) game.runFrame();
+        // The last of those frames began before the deadline; with this one the game too has seen all the time pass.
+        if (game.isRunning()) game.runFrame();
     }
 
     private void tap(double[] at) {
