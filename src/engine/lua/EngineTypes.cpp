@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/actions/Actions.h"
+#include "engine/files/UserSettings.h"
 #include "engine/lua/Module.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -20,6 +21,7 @@ namespace {
 /// Class tables for functions that belong to no class natively.
 struct Actions {};
 struct Screen {};
+struct StoredSettings {};
 
 void bindGeometry(Module& module) {
     module.type<Point>("Point")
@@ -223,6 +225,13 @@ void bindActions(Module& module) {
         .function("eased", eased);
 }
 
+void bindUserSettings(Module& module) {
+    const auto get = [](const std::string& key, int fallback) {
+        return UserSettings::instance().getIntegerForKey(key, fallback);
+    };
+    module.type<StoredSettings>("UserSettings").function("getIntegerForKey", get, defaults(0));
+}
+
 }  // namespace
 
 void openEngineTypes(lua_State* state) {
@@ -235,6 +244,7 @@ void openEngineTypes(lua_State* state) {
     bindLabels(module);
     bindMenus(module);
     bindActions(module);
+    bindUserSettings(module);
 }
 
 }  // namespace engine::lua

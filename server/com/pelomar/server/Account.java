@@ -15,7 +15,10 @@ import com.quil.game.protocol.Player.RoleInfo;
 
 /** One player's data, and the messages that carry it. The figures are made up. */
 final class Account {
-    private static final int ITEMS_IN_BAG = 30;
+    /** Item ids and counts. An id is the type of the goods, then the four digits of their id in the demo's tables. */
+    private static final int[][] BAG = {{52001, 1}, {43001, 1}, {31002, 1}, {52003, 2}, {52002, 1}, {43002, 3},
+        {10003, 12}, {31003, 1}, {31004, 1}, {31001, 1}, {21001, 8}, {21002, 15}, {21003, 22}, {21004, 40}, {84001, 2},
+        {94002, 4}, {94003, 1}};
 
     private final int id;
     private long coin = 5000;
@@ -58,8 +61,9 @@ final class Account {
 
     KTItemInfoSync.Builder itemSync() {
         KTItemInfoSync.Builder bag = KTItemInfoSync.newBuilder();
-        for (int item = 1; item <= ITEMS_IN_BAG; item++) {
-            bag.addItemInfos(ItemInfo.newBuilder().setId(item).setItemId(item).setCount(1 + item % 9).setStatus(0));
+        for (int[] item : BAG) {
+            int record = bag.getItemInfosCount() + 1;
+            bag.addItemInfos(ItemInfo.newBuilder().setId(record).setItemId(item[0]).setCount(item[1]).setStatus(0));
         }
         return bag;
     }

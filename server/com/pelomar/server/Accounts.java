@@ -21,7 +21,7 @@ final class Accounts {
     private Account open() {
         Account account = new Account(accounts.size() + 1);
         if (startWithRole)
-            account.createRole(1, "Veteran");
+            account.createRole(1001, "Veteran");
         return account;
     }
 }

@@ -66,6 +66,8 @@ public final class StandInChannel {
         });
     }
 
+    public static void openForum() { Dialogs.tell("forum", "Forum", "A real channel opens its forum here.", () -> {}); }
+
     /** The player decides how the payment ends; the outcome's code goes to the report. */
     public static void pay(String product, float price, IntConsumer report) {
         Dialogs.confirm("payment", "Payment", "Pay " + price + " for " + product + "?",

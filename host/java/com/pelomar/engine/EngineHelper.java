@@ -65,7 +65,7 @@ public final class EngineHelper {
     public static String getPlatformLoginSessionId() { return StandInChannel.session(); }
     public static String generateNewOrderSerial() { return UUID.randomUUID().toString(); }
     public static void callPlatformFeedback() { Log.line("channel feedback page"); }
-    public static void callPlatformGameBBS(String url) { Log.line("channel forum"); }
+    public static void callPlatformGameBBS(String url) { StandInChannel.openForum(); }
     public static void callPlatformSupportThirdShare(String text, String image) { Log.line("channel share: " + text); }
     public static void notifyEnterGame() { Log.line("entered game"); }
 
