@@ -27,6 +27,7 @@ local function showPlayer(page)
         mGems = info.gold,
         mCoins = info.coin,
     })
+    print(role.name .. " has " .. info.coin .. " coins")
 end
 
 local function deleteList()

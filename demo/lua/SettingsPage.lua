@@ -27,8 +27,8 @@ local function onEntry(selector)
 end
 
 local function showSwitch(page, name, on)
-    Page.setTexts(page, { [name] = Page.text(on and "@On" or "@Off") })
-    page:getVarMenuItemImage(name .. "Switch"):setColor(on and Color3B(255, 255, 255) or Color3B(130, 130, 150))
+    page:getVarNode(name .. "On"):setVisible(on)
+    page:getVarNode(name .. "Off"):setVisible(not on)
 end
 
 local function showSwitches(page)
