@@ -12,7 +12,7 @@ local function showHero(page)
     local hero = Player.hero()
     if hero then
         page:getVarSprite("mCard"):initWithFile(hero.bodyPic)
-        Page.setTexts(page, { mName = Player.role.name })
+        Page.setTexts(page, { mName = hero.name })
     end
 end
 

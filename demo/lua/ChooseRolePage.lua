@@ -5,7 +5,7 @@ local Page = require("Page")
 local ChooseRolePage = Page.define("ChooseRolePage", "ChooseRolePage.vlay")
 
 local HERO_IDS = { 1001, 1002, 1003, 1004 }
-local LONGEST_NAME = 10
+local LONGEST_NAME = 8
 
 local chosen -- An index of HERO_IDS.
 local typedName -- Until there is one, the role is named after the hero.
@@ -30,7 +30,7 @@ local function turn(page, step)
 end
 
 local function isAllowed(name)
-    local _, letters = name:gsub("[^\128-\191]", "")
+    local _, letters = name:gsub("[^\128-\191]", "") -- In UTF-8, all other bytes begin a letter.
     return letters > 0 and letters <= LONGEST_NAME and RestrictedWord:getInstance():isStringOK(name)
 end
 
@@ -62,7 +62,7 @@ function ChooseRolePage.luaInputboxEnter(page)
         typedName = name
         refresh(page)
     else
-        MessageBoxPage:Msg_Box(Page.text("@NameRefused") .. Page.text("@NameRule", LONGEST_NAME))
+        MessageBoxPage:Msg_Box(Page.text("@NameRefused") .. "\n" .. Page.text("@NameRule", LONGEST_NAME))
     end
 end
 

@@ -34,7 +34,7 @@ function EquipmentPage.luaLoad(page)
     local hero = Player.hero()
     page:getVarSprite("mCard"):initWithFile(hero.bodyPic)
     Page.setTexts(page, {
-        mName = Player.role.name,
+        mName = hero.name,
         mHealth = hero.initHealth,
         mAttack = hero.initAttack,
         mDefence = hero.initPhysicDefence,

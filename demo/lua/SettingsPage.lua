@@ -8,22 +8,35 @@ local SettingsPage = Page.define("SettingsPage", "SettingsPage.vlay")
 -- The main frame looks for the entries under this tag, to relabel one when a guest has registered.
 local CONTENT_TAG = 1
 
-local POPUPS = {
-    onNews = "AnnouncementNewPage",
-    onSavedNews = "AnnouncementPage",
-    onGiftCode = "CDKeyMsgPage",
-    onFirstPayment = "Popup1stPayTipPage",
-    onHtml = "TestHTMLPopup",
-}
+-- What each of those entries does, by selector.
+local entries = {}
 
-local function onEntry(selector)
-    if POPUPS[selector] then
-        MainFrame:getInstance():pushPage(POPUPS[selector])
-    elseif selector == "onAbout" then
-        MainFrame:getInstance():showPage("AboutPage")
-    elseif selector == "onCommunity" then
-        libPlatformManager:getPlatform():openBBS()
+local function pushing(name)
+    return function()
+        MainFrame:getInstance():pushPage(name)
     end
+end
+
+entries.onGiftCode = pushing("CDKeyMsgPage")
+entries.onFirstPayment = pushing("Popup1stPayTipPage")
+entries.onHtml = pushing("TestHTMLPopup")
+
+-- The older announcement page shows only what the newer one has fetched.
+function entries.onSavedNews()
+    MessageBoxPage:Msg_Box_Lan("@NoSavedNews")
+end
+
+function entries.onNews()
+    MainFrame:getInstance():pushPage("AnnouncementNewPage")
+    entries.onSavedNews = pushing("AnnouncementPage")
+end
+
+function entries.onAbout()
+    MainFrame:getInstance():showPage("AboutPage")
+end
+
+function entries.onCommunity()
+    libPlatformManager:getPlatform():openBBS()
 end
 
 local function showSwitch(page, name, on)
@@ -37,9 +50,11 @@ local function showSwitches(page)
 end
 
 function SettingsPage.luaLoad(page)
-    local entries = LayoutManager:getInstance():createAndLoad2("SettingsContent.vlay")
-    entries:registerFunctionHandler(onEntry)
-    page:getVarScrollView("settings"):addChild(entries, 0, CONTENT_TAG)
+    local content = LayoutManager:getInstance():createAndLoad2("SettingsContent.vlay")
+    content:registerFunctionHandler(function(selector)
+        entries[selector]()
+    end)
+    page:getVarScrollView("settings"):addChild(content, 0, CONTENT_TAG)
     Page.setTexts(page, { mVersion = Page.text("@Version", __GAME_VERSION_) })
     showSwitches(page)
 end

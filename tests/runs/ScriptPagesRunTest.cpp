@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kRestartRequested = 75;
-/// The main frame takes no touches while it fades in.
-constexpr char kAwaitFade[] = "wait 1.2\n";
 
 class ScriptPagesRun : public GameRun {
 protected:
@@ -27,22 +25,31 @@ protected:
 
 TEST_F(ScriptPagesRun, ANewPlayerCreatesARoleVisitsEveryPageBuysAndLogsInAgain) {
     ASSERT_EQ(play(engine::disk::read(sourcePath("demo/steps/tour.steps")).value()), 0);
-    for (const char* line : {"Mira has 5000 coins", "showing Codex\u00A0Page\u00A0II", "Battles won: 7. Battles lost: 1.",
-                             "Pay 5.0 for 330 Gems?", "Mira has 5350 coins"}) {
+    for (const char* line : {"Mira has 5000 coins", "showing Codex\u00A0Page\u00A0II",
+                             "Battles won: 7. Battles lost: 1.", "Pay 5.0 for 330 Gems?", "Mira has 5350 coins"}) {
         EXPECT_TRUE(awaitLog(line)) << line;
     }
     EXPECT_EQ(server.journal("login").size(), 2u);
 
-    const engine::UserSettings stored(files.home("SETTINGSFILE"));
+    const engine::UserSettings stored(files.home("UserSettings.xml"));
     EXPECT_EQ(stored.getIntegerForKey("SetttingsMusic", 1), 0);
     EXPECT_THAT(stored.getStringForKey("BuyingCheck_1_guest"), testing::HasSubstr("list"));
 }
 
 TEST_F(ScriptPagesRun, TheConnectFailedPageRetriesUntilTheServerIsBack) {
     server.command("veterans");
-    const std::string retry = "tap 320 572\nwait 0.5\n";
-    std::string steps = enterSteps() + kAwaitFade + "until the server is gone\nbackground\nforeground\n";
-    start(steps);
+    const std::string retry = "wait 2\ntap 320 572\n";
+    start(enterSteps() + "until entered ConnectFailedPage\n" + retry + "until connect server error\n" + retry +
+          "until left ConnectFailedPage\n");
+    ASSERT_TRUE(awaitLog("entered game"));
+    server.command("stop");
+    server.command("drop");
+    ASSERT_TRUE(awaitLog("entered ConnectFailedPage"));
+    ASSERT_TRUE(awaitLog("connect server error"));
+    server.command("start");
+
+    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(server.journal("login").size(), 2u);
 }
 
 TEST_F(ScriptPagesRun, AScriptInTheUpdateDirectoryReplacesThePackagedPage) {
