@@ -5,7 +5,7 @@
 #include "core/messages/MessageManager.h"
 #include "engine/files/FileUtils.h"
 #include "script/ScriptApi.h"
-#include "shell/MainFrame.h"
+#include "shell/mainframe/MainFrame.h"
 #include "support/Figures.h"
 #include "support/LuaSession.h"
 #include "support/Sandbox.h"

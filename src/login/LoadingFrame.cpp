@@ -15,8 +15,8 @@
 #include "platform/GamePlatformInfo.h"
 #include "platform/libOS.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
 #include "shell/SoundManager.h"
+#include "shell/driver/GamePrecedure.h"
 
 namespace {
 

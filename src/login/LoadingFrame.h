@@ -9,8 +9,8 @@
 #include "platform/BulletinBoardPage.h"
 #include "platform/libOSListener.h"
 #include "platform/platformListener.h"
-#include "shell/LoginScreen.h"
-#include "shell/PacketHandlerGeneral.h"
+#include "shell/connection/PacketHandlerGeneral.h"
+#include "shell/driver/LoginScreen.h"
 #include "update/SeverConsts.h"
 
 class KTErrorCode;

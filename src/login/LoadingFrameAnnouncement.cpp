@@ -10,7 +10,7 @@
 #include "login/LoadingFrame.h"
 #include "login/LoginTexts.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 
 namespace {
 

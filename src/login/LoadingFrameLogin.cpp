@@ -15,10 +15,10 @@
 #include "net/PacketManager.h"
 #include "platform/libOS.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
-#include "shell/LoginPacket.h"
-#include "shell/ServerDateManager.h"
-#include "shell/waitingManager.h"
+#include "shell/connection/LoginPacket.h"
+#include "shell/connection/waitingManager.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ServerDateManager.h"
 
 namespace {
 

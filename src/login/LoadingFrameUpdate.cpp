@@ -4,7 +4,7 @@
 #include "login/LoginTexts.h"
 #include "platform/GamePlatformInfo.h"
 #include "platform/libOS.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 
 using ListState = SeverConsts::ListState;
 using UpdateState = SeverConsts::UpdateState;

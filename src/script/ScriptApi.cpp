@@ -6,7 +6,7 @@
 #include "engine/lua/Module.h"
 #include "script/WireFormatModule.h"
 #include "script/api/Families.h"
-#include "shell/ScriptApiOpener.h"
+#include "shell/driver/ScriptApiOpener.h"
 
 namespace {
 

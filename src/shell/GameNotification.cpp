@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "platform/libOS.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "net/PacketManager.h"
 #include "net/ThreadSocket.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/host/Java.h"
 #include "engine/text/Label.h"
 #include "layout/LayoutManager.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 #include "support/Eventually.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/files/UserSettings.h"
 #include "login/LoginFixture.h"
 #include "net/PacketManager.h"
-#include "shell/GamePrecedure.h"
-#include "shell/ServerDateManager.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ServerDateManager.h"
 #include "support/LogCapture.h"
 
 using engine::UserSettings;

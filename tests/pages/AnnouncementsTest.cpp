@@ -7,7 +7,7 @@
 #include "pages/announcements/AnnouncementFile.h"
 #include "pages/announcements/AnnouncementNewPage.h"
 #include "pages/announcements/AnnouncementPage.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 #include "support/Eventually.h"
 #include "support/StandInServer.h"
 #include "tables/AnnouncementTable.h"

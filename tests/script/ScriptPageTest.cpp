@@ -9,7 +9,7 @@
 #include "script/LuaLayoutContainer.h"
 #include "script/ScriptApi.h"
 #include "script/ScriptLayoutContainer.h"
-#include "shell/MainFrame.h"
+#include "shell/mainframe/MainFrame.h"
 #include "support/JavaHost.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackPeer.h"

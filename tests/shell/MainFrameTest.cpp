@@ -1,4 +1,4 @@
-#include "shell/MainFrame.h"
+#include "shell/mainframe/MainFrame.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +13,8 @@
 #include "layout/NativePage.h"
 #include "platform/GamePlatformInfo.h"
 #include "platform/JavaClasses.h"
-#include "shell/GamePrecedure.h"
-#include "shell/ServerDateManager.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ServerDateManager.h"
 #include "support/JavaHost.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"

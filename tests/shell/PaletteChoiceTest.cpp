@@ -1,4 +1,4 @@
-#include "shell/PaletteChoice.h"
+#include "shell/application/PaletteChoice.h"
 
 #include "engine/render/TextureCache.h"
 #include "support/JavaHost.h"

@@ -5,8 +5,8 @@
 #include "platform/GamePlatformInfo.h"
 #include "platform/libPlatformManager.h"
 #include "shell/GameNotification.h"
-#include "shell/GamePrecedure.h"
 #include "shell/buyingCheck.h"
+#include "shell/driver/GamePrecedure.h"
 #include "support/JavaHost.h"
 #include "support/Sandbox.h"
 

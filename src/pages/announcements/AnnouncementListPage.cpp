@@ -5,7 +5,7 @@
 #include "core/messages/PageMessage.h"
 #include "engine/widgets/ScrollView.h"
 #include "pages/PageHelpers.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 #include "tables/AnnouncementTable.h"
 #include "tables/PlatformRoleTable.h"
 

@@ -12,7 +12,7 @@
 #include "pages/announcements/AnnouncementNewContent.h"
 #include "platform/libOS.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 #include "update/SeverConsts.h"
 
 using engine::UserSettings;

@@ -2,7 +2,7 @@
 #include "net/PacketManager.h"
 #include "script/ScriptHandlers.h"
 #include "script/api/Families.h"
-#include "shell/LoginPacket.h"
+#include "shell/connection/LoginPacket.h"
 
 namespace {
 

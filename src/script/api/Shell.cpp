@@ -1,10 +1,10 @@
 #include "engine/lua/Module.h"
 #include "script/api/Families.h"
-#include "shell/GameApplication.h"
-#include "shell/GamePrecedure.h"
-#include "shell/MainFrame.h"
-#include "shell/ServerDateManager.h"
 #include "shell/SoundManager.h"
+#include "shell/application/GameApplication.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ServerDateManager.h"
+#include "shell/mainframe/MainFrame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/Preloader.h"
+#include "shell/driver/Preloader.h"
 
 #include <array>
 

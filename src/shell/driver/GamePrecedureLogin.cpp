@@ -7,11 +7,11 @@
 #include "engine/lua/LuaEngine.h"
 #include "net/PacketManager.h"
 #include "platform/libOS.h"
-#include "shell/GameApplication.h"
-#include "shell/GamePrecedure.h"
-#include "shell/LoginPacket.h"
-#include "shell/MainFrame.h"
-#include "shell/ScriptApiOpener.h"
+#include "shell/application/GameApplication.h"
+#include "shell/connection/LoginPacket.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ScriptApiOpener.h"
+#include "shell/mainframe/MainFrame.h"
 #include "update/SeverConsts.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/host/JniSupport.h"
 #include "engine/scene/View.h"
 #include "platform/JavaClasses.h"
-#include "shell/GameApplication.h"
-#include "shell/GamePrecedure.h"
-#include "shell/Screenshot.h"
 #include "shell/ScriptCalls.h"
+#include "shell/application/GameApplication.h"
+#include "shell/application/Screenshot.h"
+#include "shell/driver/GamePrecedure.h"
 
 using engine::guarded;
 using engine::JniSupport;

@@ -1,7 +1,7 @@
-#include "shell/PacketHandlerGeneral.h"
+#include "shell/connection/PacketHandlerGeneral.h"
 
-#include "shell/GamePrecedure.h"
-#include "shell/LoginPacket.h"
+#include "shell/connection/LoginPacket.h"
+#include "shell/driver/GamePrecedure.h"
 
 void PacketHandlerGeneral::onSendPacketFailed(int opcode) {
     if (opcode == _getOpcode() - 1) LoginPacket::Get()->sendPacket();

@@ -1,12 +1,12 @@
-#include "shell/LoginPacket.h"
+#include "shell/connection/LoginPacket.h"
 
 #include "Protobuf/KT.pb.h"
 #include "Protobuf/Login.pb.h"
 #include "net/PacketManager.h"
 #include "platform/libOS.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GamePrecedure.h"
-#include "shell/waitingManager.h"
+#include "shell/connection/waitingManager.h"
+#include "shell/driver/GamePrecedure.h"
 #include "update/SeverConsts.h"
 
 namespace {

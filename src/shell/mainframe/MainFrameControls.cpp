@@ -9,8 +9,8 @@
 #include "layout/LayoutManager.h"
 #include "platform/libOS.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GameApplication.h"
-#include "shell/MainFrame.h"
+#include "shell/application/GameApplication.h"
+#include "shell/mainframe/MainFrame.h"
 #include "tables/PlatformRoleTable.h"
 
 using engine::ScrollView;

@@ -1,4 +1,4 @@
-#include "shell/GamePacketManager.h"
+#include "shell/connection/GamePacketManager.h"
 
 #include <utility>
 
@@ -9,10 +9,10 @@
 #include "layout/MessageBoxPage.h"
 #include "net/PacketManager.h"
 #include "net/ThreadSocket.h"
-#include "shell/ConnectionNotices.h"
-#include "shell/GamePrecedure.h"
-#include "shell/LoginPacket.h"
-#include "shell/waitingManager.h"
+#include "shell/connection/ConnectionNotices.h"
+#include "shell/connection/LoginPacket.h"
+#include "shell/connection/waitingManager.h"
+#include "shell/driver/GamePrecedure.h"
 #include "update/SeverConsts.h"
 
 namespace {

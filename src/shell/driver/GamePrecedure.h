@@ -8,8 +8,8 @@
 #include "engine/base/Object.h"
 #include "engine/scene/Scheduler.h"
 #include "net/PacketHandler.h"
-#include "shell/LoginScreen.h"
-#include "shell/Preloader.h"
+#include "shell/driver/LoginScreen.h"
+#include "shell/driver/Preloader.h"
 
 class BasePage;
 class LogoFrame;

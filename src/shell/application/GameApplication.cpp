@@ -1,4 +1,4 @@
-#include "shell/GameApplication.h"
+#include "shell/application/GameApplication.h"
 
 #include <ctime>
 #include <utility>
@@ -18,9 +18,9 @@
 #include "net/PacketManager.h"
 #include "platform/HostServices.h"
 #include "platform/libOS.h"
-#include "shell/GamePrecedure.h"
-#include "shell/PaletteChoice.h"
 #include "shell/SoundManager.h"
+#include "shell/application/PaletteChoice.h"
+#include "shell/driver/GamePrecedure.h"
 #include "update/SeverConsts.h"
 
 using engine::Director;

@@ -1,4 +1,4 @@
-#include "shell/ServerDateManager.h"
+#include "shell/driver/ServerDateManager.h"
 
 #include "shell/ScriptCalls.h"
 

@@ -2,8 +2,8 @@
 
 #include "layout/AnimMgr.h"
 #include "layout/LayoutManager.h"
-#include "shell/MainFrame.h"
 #include "shell/TouchGuard.h"
+#include "shell/mainframe/MainFrame.h"
 #include "tables/PushPageTable.h"
 #include "ui/effects/BlurSprite.h"
 

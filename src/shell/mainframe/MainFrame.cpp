@@ -1,4 +1,4 @@
-#include "shell/MainFrame.h"
+#include "shell/mainframe/MainFrame.h"
 
 #include "core/messages/PageMessage.h"
 #include "engine/scene/Director.h"
@@ -6,12 +6,12 @@
 #include "layout/LoadingAniPage.h"
 #include "layout/MessageBoxPage.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GameApplication.h"
-#include "shell/GamePrecedure.h"
 #include "shell/RunStates.h"
 #include "shell/ScriptCalls.h"
-#include "shell/ServerDateManager.h"
 #include "shell/TouchGuard.h"
+#include "shell/application/GameApplication.h"
+#include "shell/driver/GamePrecedure.h"
+#include "shell/driver/ServerDateManager.h"
 
 using engine::Director;
 using engine::Node;

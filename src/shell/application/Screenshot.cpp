@@ -1,4 +1,4 @@
-#include "shell/Screenshot.h"
+#include "shell/application/Screenshot.h"
 
 #include <algorithm>
 

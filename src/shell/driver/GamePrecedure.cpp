@@ -1,4 +1,4 @@
-#include "shell/GamePrecedure.h"
+#include "shell/driver/GamePrecedure.h"
 
 #include <ctime>
 #include <limits>
@@ -17,16 +17,16 @@
 #include "net/PacketManager.h"
 #include "platform/GamePlatformInfo.h"
 #include "platform/libPlatformManager.h"
-#include "shell/GameApplication.h"
-#include "shell/LoginPacket.h"
-#include "shell/LogoFrame.h"
-#include "shell/MainFrame.h"
 #include "shell/RunStates.h"
-#include "shell/Screenshot.h"
 #include "shell/ScriptCalls.h"
 #include "shell/SoundManager.h"
+#include "shell/application/GameApplication.h"
+#include "shell/application/Screenshot.h"
 #include "shell/buyingCheck.h"
-#include "shell/waitingManager.h"
+#include "shell/connection/LoginPacket.h"
+#include "shell/connection/waitingManager.h"
+#include "shell/driver/LogoFrame.h"
+#include "shell/mainframe/MainFrame.h"
 #include "tables/Teardown.h"
 #include "update/SeverConsts.h"
 

@@ -1,4 +1,4 @@
-#include "shell/waitingManager.h"
+#include "shell/connection/waitingManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,8 +11,8 @@
 #include "net/PacketManager.h"
 #include "net/ThreadSocket.h"
 #include "platform/libOS.h"
-#include "shell/ConnectionNotices.h"
-#include "shell/GamePrecedure.h"
+#include "shell/connection/ConnectionNotices.h"
+#include "shell/driver/GamePrecedure.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ScriptApiOpener.h"
+#include "shell/driver/ScriptApiOpener.h"
 
 namespace {
 

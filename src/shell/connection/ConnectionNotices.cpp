@@ -1,4 +1,4 @@
-#include "shell/ConnectionNotices.h"
+#include "shell/connection/ConnectionNotices.h"
 
 #include "layout/MessageBoxPage.h"
 #include "platform/libOS.h"
