@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,8 +55,12 @@ FIGURES(TableLoading) {
     sandbox.addToPackage("Disciples.txt", large);
     sandbox.addToPackage("Small.txt", disciples(10'000));
 
-    // Each size has a manager of its own, so that neither pays for dropping the other's rows.
+    // A first load also pays the kernel for some 100 MB of new pages. The ratios are of reloads, which reuse the rows'.
+    const std::clock_t start = std::clock();
     DiscipleTableManager largeTable;
+    report("100,000 disciples, first load, ms", 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+
+    // Each size has a manager of its own, so that neither pays for dropping the other's rows.
     DiscipleTableManager smallTable;
     const auto seconds = bestSeconds({loader(largeTable, "Disciples.txt", 100'000), [&] { streamLoop(large); },
                                       loader(smallTable, "Small.txt", 10'000)});

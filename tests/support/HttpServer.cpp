@@ -121,7 +121,7 @@ void HttpServer::converse(int socket) {
     if (const auto request = receiveRequest(socket)) {
         const auto reply = record(*request);
         sendReply(socket, *request, *reply);
-        if (reply->stalls) return;
+        for (std::string ignored; reply->stalls && receiveMore(socket, ignored);) ignored.clear();
     }
     ::shutdown(socket, SHUT_WR);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Language.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelTTF.h"
@@ -105,6 +106,17 @@ TEST_F(Goods, AttributesAreShownAsPointsOrRates) {
         {31, 5, ""},
     };
     for (const auto& [type, value, text] : cases) EXPECT_EQ(ResManager::attrToString(type, value), text);
+}
+
+TEST(DemoGoods, AllHaveANameAndAnIcon) {
+    const Sandbox sandbox;
+    sandbox.copyDemoPackage();
+    FileUtils::instance().addSearchPath("txt");
+    const ResInfoMap list = ResManager::Get()->getResInfoListByResBagStr("1_3_1,2_1001_1,3_1004_1,4_3002_1,5_2003_1,8_4001_1,9_4003_1");
+    for (const auto& [position, goods] : list) {
+        EXPECT_NE(goods.describe, "none") << goods.name;
+        EXPECT_TRUE(FileUtils::instance().isFileExist(goods.icon)) << goods.icon;
+    }
 }
 
 class Looks : public testing::Test, public MemberLookup {
