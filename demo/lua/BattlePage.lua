@@ -7,6 +7,7 @@ local Player = require("Player")
 local BattlePage = Page.define("BattlePage", "BattlePage.vlay")
 
 local MAP_ID = 1
+local REPLY = Network.opcode("BATTLE_FAST_FIGHT_S")
 
 local function showHero(page)
     local hero = Player.hero()
@@ -18,17 +19,18 @@ end
 
 function BattlePage.luaEnter(page)
     page:registerMessage(Player.CHANGED)
-    page:registerPacket(Network.opcode("BATTLE_FAST_FIGHT_S"))
     showHero(page)
 end
 
 BattlePage.luaGameMessage = showHero
 
-function BattlePage.onFight()
+function BattlePage.onFight(page)
+    page:registerPacket(REPLY)
     Network.send("BATTLE_FAST_FIGHT_C", "KTFastBattle", { mapId = MAP_ID })
 end
 
 function BattlePage.luaReceivePacket(page)
+    page:removePacket(REPLY)
     local reply = Network.received(page, "KTFastBattleRet")
     if reply.result then
         BattleResultPage.show(reply.result)

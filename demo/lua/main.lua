@@ -53,7 +53,6 @@ local function mainPageButton(name)
     return function()
         SoundManager:getInstance():playGeneralMusic()
         MainFrame:getInstance():showPage(name)
-        return true
     end
 end
 
