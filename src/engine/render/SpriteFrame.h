@@ -30,7 +30,6 @@ public:
     Texture2D* getTexture() const { return mTexture.get(); }
     const FrameGeometry& getGeometry() const { return mGeometry; }
     Rect getRect() const { return mGeometry.rect; }
-    Size getOriginalSize() const { return mGeometry.originalSize; }
 
 private:
     Ref<Texture2D> mTexture;

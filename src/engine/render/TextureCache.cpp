@@ -50,8 +50,6 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
     return found == mTextures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { mTextures.erase(fullKey(key)); }
-
 void TextureCache::removeUnusedTextures() { dropUnused(mTextures); }
 
 void TextureCache::removeAllTextures() { mTextures.clear(); }

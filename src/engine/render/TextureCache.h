@@ -27,7 +27,6 @@ public:
     /// What is kept under a key or a file's name; loads nothing.
     Texture2D* textureForKey(const std::string& key) const;
 
-    void removeTextureForKey(const std::string& key);
     /// Drops the textures that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();

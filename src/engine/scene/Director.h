@@ -29,7 +29,6 @@ public:
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     /// Null before the first scene's first frame. During a fade, the scene that is coming in.
     Scene* getRunningScene() const { return mScene.get(); }
-    bool isFading() const { return mFade.has_value(); }
     /// Takes all scenes down at once.
     void end();
 

@@ -66,7 +66,6 @@ public:
     void setAnchorPoint(Point anchor);
     Point getAnchorPointInPoints() const;
     /// When set, the position is that of the bottom left corner, and the anchor serves scaling and rotation only.
-    bool isIgnoreAnchorPointForPosition() const { return mIgnoresAnchor; }
     void setIgnoreAnchorPointForPosition(bool ignore);
 
     virtual Size getContentSize() const { return mContentSize; }
@@ -108,7 +107,6 @@ public:
     Color4B displayedColor() const;
 
     /// Changes how the node and all under it look, while the filter is active.
-    NodeFilter* getFilter() const { return mFilter.get(); }
     void setFilter(NodeFilter* filter);
 
     /// Draws the node and all under it, placed by its own transform.

@@ -39,8 +39,6 @@ public:
     void setDisplayFrame(SpriteFrame* frame);
 
     /// Mirrors the picture; the children stay as they are.
-    bool isFlipX() const { return mFlipX; }
-    bool isFlipY() const { return mFlipY; }
     void setFlipX(bool flip);
     void setFlipY(bool flip);
 
