@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "engine/actions/Actions.h"
@@ -63,15 +64,22 @@ FIGURES(ManySprites) {
     Stage stage;
     Node* few = addCrowd(stage, 1000);
     Node* many = addCrowd(stage, 10000);
-    const auto frameOf = [&](Node* crowd) {
-        return [&, crowd] {
-            few->setVisible(crowd == few);
-            many->setVisible(crowd == many);
-            stage.step();
-            glFinish();
-        };
+    // Processor time, the software rasteriser's included: on a busy machine the longer frames lose more of the clock's.
+    const auto millisecondsOf = [&](Node* crowd) {
+        few->setVisible(crowd == few);
+        many->setVisible(crowd == many);
+        const std::clock_t start = std::clock();
+        stage.step();
+        glFinish();
+        return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
-    const auto seconds = bestSeconds({frameOf(few), frameOf(many)});
-    report("milliseconds a frame of 1,000 sprites", seconds[0] * 1000);
-    reportAtMost("10,000 sprites / 1,000 sprites", seconds[1] / seconds[0], 12);
+    double fewTotal = 0, manyTotal = 0;
+    millisecondsOf(many);  // The driver compiles its shaders in the first frame.
+    constexpr int kFrames = 60;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        fewTotal += millisecondsOf(few);
+        manyTotal += millisecondsOf(many);
+    }
+    report("milliseconds a frame of 1,000 sprites", fewTotal / kFrames);
+    reportAtMost("10,000 sprites / 1,000 sprites", manyTotal / fewTotal, 12);
 }
