@@ -68,14 +68,15 @@ FIGURES(ManySprites) {
     const auto millisecondsOf = [&](Node* crowd) {
         few->setVisible(crowd == few);
         many->setVisible(crowd == many);
+        stage.step();  // So that the measured frame pays for nothing that the other crowd left behind.
+        glFinish();
         const std::clock_t start = std::clock();
         stage.step();
         glFinish();
         return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
     double fewTotal = 0, manyTotal = 0;
-    millisecondsOf(many);  // The driver compiles its shaders in the first frame.
-    constexpr int kFrames = 60;
+    constexpr int kFrames = 30;
     for (int frame = 0; frame < kFrames; ++frame) {
         fewTotal += millisecondsOf(few);
         manyTotal += millisecondsOf(many);
