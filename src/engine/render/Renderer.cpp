@@ -140,6 +140,8 @@ void Renderer::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mQuads.size() * std::size(kQuadTriangles)), GL_UNSIGNED_SHORT,
                    nullptr);
     ++mDrawCalls;
+    // Lets the driver start on a crowded frame, rather than hoard all of it until its end.
+    if (mQuads.size() == kBatchCapacity) glFlush();
 
     mQuads.clear();
     mTexture = nullptr;
