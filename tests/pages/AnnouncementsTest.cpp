@@ -4,6 +4,7 @@
 #include "engine/host/Java.h"
 #include "engine/widgets/ScrollView.h"
 #include "pages/PageFixture.h"
+#include "pages/announcements/AnnouncementContent.h"
 #include "pages/announcements/AnnouncementFile.h"
 #include "pages/announcements/AnnouncementNewPage.h"
 #include "pages/announcements/AnnouncementPage.h"
@@ -123,6 +124,25 @@ TEST_F(Announcements, ACardsButtonLeadsOnEvenAfterTheStoreIsEmptied) {
     EXPECT_THAT(host.takeCalls("openUrlOutside"), ElementsAre(HasSubstr("There")));
 }
 
+TEST_F(Announcements, ARemovedCardLeavesItsPlaceEmpty) {
+    storeAnnouncements(fileOf({""}));
+    auto& page = open<AnnouncementPage>();
+    const AnnouncementItem& announcement = AnnouncementTableManager::Get()->rows().begin()->second;
+    const auto addCard = [&] {
+        auto card = std::make_unique<AnnouncementContent>(announcement);
+        card->init();
+        const ContentBase* added = card.get();
+        page.addItem(std::move(card));
+        return added;
+    };
+    page.removeItem(addCard());
+    addCard();
+
+    const auto cards = cardsOf(page);
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_EQ(cards[1]->getPositionY(), 2 * cards[0]->getContentSize().height);
+}
+
 TEST_F(Announcements, ACardWithoutItsMembersSaysSoAndGoesOn) {
     for (const char* file : {"vlay/AnnouncementContent.vlay", "vlay/AnnouncementContent2.vlay"}) {
         files.addToPackage(file, "<layout size='10 10'/>");
@@ -220,6 +240,17 @@ TEST_F(AnnouncementDownloads, EachFailureHasItsBoxWhoseOkTriesAgain) {
     server.command("fault /announcements.json none");
     pressOk(AnnouncementError::Unreadable);
     EXPECT_TRUE(awaitCards(page));
+}
+
+TEST_F(AnnouncementDownloads, OneThatAnEarlierVisitLeftBehindDoesNotStandInForTheNext) {
+    leave(open<AnnouncementNewPage>());
+    CurlDownload::Get()->update();
+    ASSERT_TRUE(eventually([&] { return !server.journal("get /announcements.json").empty(); }));
+
+    // Only the second download can bring a box.
+    server.command("fault /announcements.json error");
+    AnnouncementNewPage& page = open<AnnouncementNewPage>();
+    EXPECT_THAT(awaitBox(page), HasSubstr("[10008]"));
 }
 
 TEST_F(AnnouncementDownloads, TheThirtiethFailureClosesThePage) {

@@ -63,12 +63,10 @@ void AnnouncementNewPage::Enter(MainFrame* /*frame*/) {
     }
 }
 
-void AnnouncementNewPage::Execute(MainFrame* /*frame*/) {
-    if (mDownloading) CurlDownload::Get()->update();
-}
+// Also after a result: that may be of a download which an earlier visit left behind, with this visit's still to come.
+void AnnouncementNewPage::Execute(MainFrame* /*frame*/) { CurlDownload::Get()->update(); }
 
 void AnnouncementNewPage::Exit(MainFrame* frame) {
-    mDownloading = false;
     mFailures = 0;
     libOS::Get()->removeListener(this);
     CurlDownload::Get()->removeListener(this);
@@ -81,9 +79,7 @@ void AnnouncementNewPage::onMenuItemAction(const std::string& selector, engine::
 }
 
 void AnnouncementNewPage::downloaded(const std::string& url, const std::string& path) {
-    if (!isOwnDownload(url)) return;
-    mDownloading = false;
-    loadAnnouncementFile(path, true);
+    if (isOwnDownload(url)) loadAnnouncementFile(path, true);
 }
 
 void AnnouncementNewPage::downloadFailed(const std::string& url, const std::string& /*path*/, DownloadFailure) {
@@ -96,7 +92,6 @@ void AnnouncementNewPage::onMessageboxEnter(int tag) {
     if (tag != static_cast<int>(AnnouncementError::GiveUp) && mFailures < kMaxFailures) {
         downInternalAnnouncementFile();
     } else {
-        mDownloading = false;
         close();
     }
 }
@@ -117,8 +112,7 @@ void AnnouncementNewPage::startDown() {
 
 void AnnouncementNewPage::downInternalAnnouncementFile() {
     mAddress = SeverConsts::Get()->getServerList().internalAnnouncementFilePath;
-    mDownloading = !mAddress.empty();
-    if (!mDownloading) {
+    if (mAddress.empty()) {
         MessageBoxPage::showMsg(kErrorKey);
         return close();
     }
@@ -140,7 +134,6 @@ void AnnouncementNewPage::loadAnnouncementFile(const std::string& path, bool jus
 
 void AnnouncementNewPage::_retryShowDownFaildMsgBox(AnnouncementError error) {
     ++mFailures;
-    mDownloading = false;
     listen();
     libOS::Get()->showMessagebox(textOf(error), static_cast<int>(error));
 }

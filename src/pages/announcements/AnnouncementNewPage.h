@@ -40,6 +40,5 @@ private:
     void _retryShowDownFaildMsgBox(AnnouncementError error);
 
     int mFailures = 0;  ///< Since the page was entered.
-    bool mDownloading = false;
     std::string mAddress;
 };
