@@ -17,6 +17,8 @@ public:
     void runLoadingAni();
     void stopLoadingAni() { mShowing = false; }
     bool isShowing() const { return mShowing; }
+    /// The cover shows no data, so it has nothing to bring up to date.
+    void refreshPage() {}
 
     void Enter(MainFrame* /*frame*/) override { runLoadingAni(); }
     void Exit(MainFrame* /*frame*/) override { stopLoadingAni(); }

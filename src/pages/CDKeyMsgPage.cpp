@@ -38,7 +38,7 @@ void CDKeyMsgPage::onMenuItemAction(const std::string& selector, engine::MenuIte
     }
 }
 
-void CDKeyMsgPage::onInputboxEnter(const std::string& text) {
+void CDKeyMsgPage::inputMethodCallBack(const std::string& text) {
     mCode = wrapped(text, integerSetting("CDKeyLineWordCount", kDefaultLineWidth));
     setMemberText<engine::LabelTTF>("mMessage", mCode);
 }

@@ -16,7 +16,10 @@ public:
     void Enter(MainFrame* frame) override;
     void Exit(MainFrame* frame) override;
     void onMenuItemAction(const std::string& selector, engine::MenuItem& sender) override;
-    void onInputboxEnter(const std::string& text) override;
+    void onInputboxEnter(const std::string& text) override { inputMethodCallBack(text); }
+
+    /// Takes `text` as the code, and shows it.
+    void inputMethodCallBack(const std::string& text);
 
 private:
     std::string mCode;  ///< As shown, with its line breaks. It outlasts the page's closing.

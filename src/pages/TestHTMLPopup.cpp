@@ -24,8 +24,13 @@ constexpr float kWidthShare = 0.8f;
 
 void TestHTMLPopup::Enter(MainFrame* /*frame*/) {
     setMemberText<engine::LabelTTF>("mShowMemTitle", "DragonBone");
-    for (const char* tab : {"mTab1", "mTab2", "mTab3", "mTab1Tex", "mTab2Tex", "mTab3Tex"})
+    for (const char* tab : {"mTab1", "mTab2", "mTab3", "mTab1Tex", "mTab2Tex", "mTab3Tex"}) {
         setMemberVisible(tab, false);
+    }
+    _init();
+}
+
+void TestHTMLPopup::_init() {
     if (const auto html = getFileData("html.htm")) addLabel(*html);
     engine::GlyphAtlas::instance().dump();
 }

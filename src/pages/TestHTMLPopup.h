@@ -15,6 +15,7 @@ public:
     void onMenuItemAction(const std::string& selector, engine::MenuItem& sender) override;
 
 private:
+    void _init();
     void addLabel(const std::string& html);
     void onHTMLClicked(int id);
     void onHTMLMoved(int id, engine::Point delta);

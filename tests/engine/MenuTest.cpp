@@ -15,7 +15,8 @@ Node* face(Color3B color) { return LayerColor::create({color.r, color.g, color.b
 
 struct Menus : testing::Test {
     MenuItemSprite* addItem(const std::string& name, Point at) {
-        MenuItemSprite* item = MenuItemSprite::create(face(kRed));
+        auto* item = create<MenuItemSprite>();
+        item->setNormalImage(face(kRed));
         item->setPosition(at);
         item->setCallback([this, name](MenuItem&) { clicks.push_back(name); });
         menu->addChild(item);

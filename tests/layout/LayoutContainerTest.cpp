@@ -108,6 +108,9 @@ TEST_F(Containers, LoadsOnceUnlessForcedAndUnloadsWhole) {
     EXPECT_THAT(page->dumpInfo(), testing::ContainsRegex("variables name info :\nmbutton  .*MenuItemImage.*\n"
                                                          "LYTContainer menuitems name info :\nonGo\n$"));
 
+    page->setAllChildColor(1, 2, 3);
+    EXPECT_EQ(page->getVariable("mButton")->getColor(), (Color3B{1, 2, 3}));
+
     page->loadVlayFile("Other.vlay", true);
     EXPECT_EQ(page->getChildrenCount(), 1U);
     EXPECT_EQ(page->getContentSize(), (Size{10, 20}));

@@ -105,8 +105,9 @@ Ref<Node> buildSprite(const NodeSource& source) {
 
     const Size own = sprite->getContentSize();
     const auto size = sizeOf(source);
-    if (size && own.width > 0 && own.height > 0)
+    if (size && own.width > 0 && own.height > 0) {
         setScale(*sprite, {size->width / own.width, size->height / own.height});
+    }
     return sprite;
 }
 

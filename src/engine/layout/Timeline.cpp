@@ -26,8 +26,9 @@ void Track::showAt(float time) const {
 
     const float t = ease(after->easing, (time - before.time) / (after->time - before.time));
     PropertyValue value = before.value;
-    for (size_t i = 0; i < value.numbers.size(); ++i)
+    for (size_t i = 0; i < value.numbers.size(); ++i) {
         value.numbers[i] += (after->value.numbers[i] - value.numbers[i]) * t;
+    }
     show(value);
 }
 

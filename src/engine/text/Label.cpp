@@ -57,7 +57,6 @@ void Label::setVerticalAlignment(VerticalTextAlignment alignment) {
 }
 
 void Label::setFont(Ref<Font> font) {
-    if (!font) return;
     mFont = std::move(font);
     layOut();
 }

@@ -22,12 +22,9 @@ public:
 
     /// The box that the text wraps and is aligned in, which is the content size. A side of 0 follows the text.
     /// Lines that do not fit the height are drawn all the same.
-    Size getDimensions() const { return mDimensions; }
     void setDimensions(Size dimensions);
 
-    TextAlignment getHorizontalAlignment() const { return mAlignment; }
     void setHorizontalAlignment(TextAlignment alignment);
-    VerticalTextAlignment getVerticalAlignment() const { return mVerticalAlignment; }
     void setVerticalAlignment(VerticalTextAlignment alignment);
 
     void draw() override;
@@ -35,7 +32,6 @@ public:
 protected:
     explicit Label(Ref<Font> font);
 
-    /// Null is ignored.
     void setFont(Ref<Font> font);
 
 private:

@@ -10,12 +10,10 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
     if (!font) return nullptr;
 
     auto* label = engine::create<LabelBMFont>(font);
-    label->setWidth(width);
+    label->setDimensions({width, 0});
     label->setHorizontalAlignment(alignment);
     label->setString(text);
     return label;
 }
-
-void LabelBMFont::setFntFile(const std::string& fntFile) { setFont(BitmapFont::load(fntFile)); }
 
 }  // namespace engine

@@ -12,10 +12,6 @@ public:
                                TextAlignment alignment = TextAlignment::Left);
 
     explicit LabelBMFont(Ref<Font> font) : Label(std::move(font)) {}
-
-    /// A font that cannot be loaded changes nothing.
-    void setFntFile(const std::string& fntFile);
-    void setWidth(float width) { setDimensions({width, 0}); }
 };
 
 }  // namespace engine

@@ -20,10 +20,9 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 LabelTTF::LabelTTF(Ref<Font> font, std::string fontName, float fontSize, bool bold)
     : Label(std::move(font)), mFontName(std::move(fontName)), mFontSize(fontSize), mBold(bold) {}
 
-void LabelTTF::changeFont(const std::string& name, float size) {
-    const Ref<Font> font = TrueTypeFont::load(name, size, mBold);
+void LabelTTF::setFontSize(float size) {
+    const Ref<Font> font = TrueTypeFont::load(mFontName, size, mBold);
     if (!font) return;
-    mFontName = name;
     mFontSize = size;
     setFont(font);
 }

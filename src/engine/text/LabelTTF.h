@@ -15,15 +15,11 @@ public:
     LabelTTF(Ref<Font> font, std::string fontName, float fontSize, bool bold);
 
     const std::string& getFontName() const { return mFontName; }
-    /// A broken file changes nothing.
-    void setFontName(const std::string& name) { changeFont(name, mFontSize); }
     float getFontSize() const { return mFontSize; }
-    void setFontSize(float size) { changeFont(mFontName, size); }
+    void setFontSize(float size);
     bool isBold() const { return mBold; }
 
 private:
-    void changeFont(const std::string& name, float size);
-
     std::string mFontName;
     float mFontSize;
     bool mBold;

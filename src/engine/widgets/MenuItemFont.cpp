@@ -4,9 +4,9 @@
 
 namespace engine {
 
-MenuItemFont* MenuItemFont::create(const std::string& text, Callback callback, const std::string& fontName,
-                                   float fontSize) {
-    LabelTTF* label = LabelTTF::create(text, fontName, fontSize);
+MenuItemFont* MenuItemFont::create(const std::string& text, Callback callback) {
+    constexpr float kFontSize = 32;
+    LabelTTF* label = LabelTTF::create(text, "", kFontSize);
     if (!label) return nullptr;
     MenuItemFont* item = engine::create<MenuItemFont>();
     item->setNormalImage(label);

@@ -6,14 +6,11 @@
 
 namespace engine {
 
-/// A menu item that is nothing but a TrueType text.
+/// A menu item that is nothing but a text in the fallback font.
 class MenuItemFont : public MenuItemSprite {
 public:
-    static constexpr float kDefaultFontSize = 32;
-
-    /// Null for a broken font file.
-    static MenuItemFont* create(const std::string& text, Callback callback = nullptr, const std::string& fontName = "",
-                                float fontSize = kDefaultFontSize);
+    /// Null when there is no font.
+    static MenuItemFont* create(const std::string& text, Callback callback);
 };
 
 }  // namespace engine

@@ -11,25 +11,12 @@ namespace {
 constexpr Color3B kPressedShade{190, 190, 190};
 constexpr Color3B kDisabledShade{120, 120, 120};
 
-template <class Item>
-Item* createWithImages(Node* normal, Node* selected, Node* disabled) {
-    Item* item = create<Item>();
-    item->setNormalImage(normal);
-    item->setSelectedImage(selected);
-    item->setDisabledImage(disabled);
-    return item;
-}
-
 Sprite* spriteOf(const std::string& picture) {
     if (picture.empty()) return nullptr;
     return Sprite::createWithSpriteFrame(SpriteFrameCache::instance().frameOrImage(picture));
 }
 
 }  // namespace
-
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
-    return createWithImages<MenuItemSprite>(normal, selected, disabled);
-}
 
 MenuItemSprite::MenuItemSprite() {
     mImages->setTintsChildren(true);
@@ -61,7 +48,11 @@ void MenuItemSprite::showState() {
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled) {
-    return createWithImages<MenuItemImage>(spriteOf(normal), spriteOf(selected), spriteOf(disabled));
+    auto* item = engine::create<MenuItemImage>();
+    item->setNormalImage(spriteOf(normal));
+    item->setSelectedImage(spriteOf(selected));
+    item->setDisabledImage(spriteOf(disabled));
+    return item;
 }
 
 }  // namespace engine

@@ -10,8 +10,6 @@ namespace engine {
 /// which it shows darkened in a state that has no image of its own.
 class MenuItemSprite : public MenuItem {
 public:
-    static MenuItemSprite* create(Node* normal, Node* selected = nullptr, Node* disabled = nullptr);
-
     MenuItemSprite();
 
     Node* getNormalImage() const { return mNormal.get(); }

@@ -24,8 +24,9 @@ void AnnouncementNewContent::refreshContent() {
     showTime();
 
     std::string paragraphs;
-    for (const std::string& piece : GameMaths::split(mAnnouncement.msg, "#"))
+    for (const std::string& piece : GameMaths::split(mAnnouncement.msg, "#")) {
         paragraphs += wrappedForCard(piece) + "\n";
+    }
     auto* message = part<Label>("mAnnSubMsg");
     setText(message, paragraphs);
 

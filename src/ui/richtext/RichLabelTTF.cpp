@@ -47,5 +47,6 @@ float RichLabelTTF::getContentHeight() const {
 
 void RichLabelTTF::onMenuItemClicked(int index) {
     const engine::Ref<Node> keepAlive(this);
-    if (mListener && static_cast<size_t>(index) < mRecords.size()) mListener(index, mRecords[index]);
+    const Listener listener = mListener;  // It may replace itself.
+    if (listener && static_cast<size_t>(index) < mRecords.size()) listener(index, mRecords[index]);
 }

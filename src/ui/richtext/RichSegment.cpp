@@ -19,9 +19,8 @@ void addUnderline(Node& label) {
 }
 
 void coverWithButton(Node& label, std::function<void()> onClick) {
-    MenuItem* item = MenuItemFont::create(" ");
+    MenuItem* item = MenuItemFont::create(" ", [onClick = std::move(onClick)](MenuItem&) { onClick(); });
     if (!item) return;
-    item->setCallback([onClick = std::move(onClick)](MenuItem&) { onClick(); });
     item->setAnchorPoint({0, 0});
     item->setContentSize(label.getContentSize());
 
