@@ -16,6 +16,9 @@ set_source_files_properties(tests/support/Paths.cpp PROPERTIES
 add_dependencies(test_support schema_code server)
 include(cmake/RecordingHost.cmake)
 
+add_library(test_main OBJECT tests/support/main/Main.cpp)
+target_link_libraries(test_main PUBLIC GTest::gmock)
+
 file(GLOB bench_support_sources CONFIGURE_DEPENDS bench/support/*.cpp)
 add_library(bench_support STATIC EXCLUDE_FROM_ALL ${bench_support_sources})
 target_include_directories(bench_support PUBLIC bench)
@@ -40,7 +43,7 @@ add_programs(tests test_folders)
 foreach(folder IN LISTS test_folders)
     # The tests' own code is not worth the optimiser's time.
     target_compile_options(${folder}_tests PRIVATE -O0)
-    target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock_main)
+    target_link_libraries(${folder}_tests PRIVATE test_main test_support)
     add_dependencies(${folder}_tests demo_package)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
 endforeach()

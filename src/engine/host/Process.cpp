@@ -7,7 +7,7 @@ namespace engine {
 
 void exitProcess() {
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::quick_exit(EXIT_SUCCESS);
 }
 
 }  // namespace engine
