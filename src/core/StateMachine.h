@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <utility>
 #include <vector>
 
 /// One state of an owner of type `T`.
@@ -34,11 +35,12 @@ public:
     /// Leaves the current state and enters `next`, which may be null. Nothing happens when it is current already.
     void ChangeState(State<T>* next) {
         if (mCurrent == next) return;
-        if (mCurrent) {
+        // A state's Exit may change the state too. It is not left twice, and what it enters is left in its turn.
+        while (State<T>* leaving = std::exchange(mCurrent, nullptr)) {
             if (mHistory.size() == kHistoryLength) mHistory.pop_front();
-            mHistory.push_back(mCurrent);
-            mCurrent->Recycle();
-            mCurrent->Exit(mOwner);
+            mHistory.push_back(leaving);
+            leaving->Recycle();
+            leaving->Exit(mOwner);
         }
         mCurrent = next;
         if (next) next->Enter(mOwner);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/messages/PageMessage.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/widgets/ScrollView.h"
@@ -30,7 +31,10 @@ std::string gEvents;
 struct Page : NativePage {
     Page(std::string name, const char* file) : NativePage(file), name(std::move(name)) {}
 
-    void Enter(MainFrame*) override { gEvents += "+" + name; }
+    void Enter(MainFrame*) override {
+        gEvents += "+" + name;
+        if (onEnter) onEnter();
+    }
     void Execute(MainFrame*) override {
         ++frames;
         if (onExecute) onExecute();
@@ -42,6 +46,7 @@ struct Page : NativePage {
 
     std::string name;
     int frames = 0;
+    std::function<void()> onEnter;
     std::function<void()> onExecute;
     std::function<void()> onExit;
 };
@@ -208,6 +213,26 @@ TEST_F(MainFrameTest, PagesMayPushAndPopFromExecuteAndExit) {
     EXPECT_EQ(page("B").frames, 0);
     stage.step();
     EXPECT_EQ(page("C").frames, 1);
+}
+
+TEST_F(MainFrameTest, AMainPageMayCallForTheBattleFromEnterAndExit) {
+    enter();
+    page("MainScenePage").onExit = [&] { frame.showFightPage(); };
+    page("A").onEnter = [&] { frame.showFightPage(); };
+    frame._showPage("A");
+    EXPECT_EQ(events(), "-MainScenePage+A-A");
+    EXPECT_TRUE(isShown("mNodeFight"));
+    EXPECT_FALSE(page("MainScenePage").getLoaded() || page("A").getLoaded());
+}
+
+TEST_F(MainFrameTest, AToastThatALogoutInterruptsStillFadesAtTheNextLogin) {
+    enter();
+    MessageBoxPage::showMsg("a toast");
+    stage.run(0.5f);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    stage.step();
+    enter();
+    EXPECT_EQ(MessageBoxPage::Get()->member("mMsg")->getOpacity(), 0);
 }
 
 TEST_F(MainFrameTest, EveryCoverButTheWaitingAnimationHidesThePages) {

@@ -144,7 +144,7 @@ void MainFrame::_showPage(const std::string& name) {
 
     page->load();
     mPages.ChangeState(stateOf(page.get()));
-    if (mPages.getCurrentState() != stateOf(page.get())) return;  // its Enter has moved on already
+    if (mPages.getCurrentState() != stateOf(page.get())) return page->unload();  // its Enter has moved on already
 
     mBackLayer->removeAllChildren();
     mBackLayer->addChild(page.get());

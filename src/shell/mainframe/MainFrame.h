@@ -33,6 +33,8 @@ public:
     MainFrame();
 
     void load() override;
+    /// Stops nothing. The frame is shown again at the next login, and a toast or an animation must then go on.
+    void cleanup() override {}
     /// Null before the first Enter.
     engine::Scene* getRootSceneNode() const { return mScene.get(); }
 
