@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/messages/GameMessages.h"
+#include "core/messages/MessageManager.h"
+#include "engine/base/Format.h"
 #include "engine/files/Disk.h"
 #include "engine/files/FileUtils.h"
+#include "engine/lua/LuaEngine.h"
 #include "engine/lua/Module.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -13,6 +17,7 @@
 #include "engine/scene/View.h"
 #include "layout/LayoutManager.h"
 #include "net/PacketManager.h"
+#include "net/ThreadSocket.h"
 #include "platform/JavaClasses.h"
 #include "shell/application/GameApplication.h"
 #include "shell/driver/GamePrecedure.h"
@@ -69,7 +74,7 @@ protected:
         files.copyDemoPackage();
         LayoutManager::Get()->registerPage("LoadingFrame", login.get());
         registerScriptApiOpener(
-            [](lua_State* state) { engine::lua::Module(state).type<GamePrecedure>("GamePrecedure"); });
+            [](lua_State* state) { engine::lua::Module(state).type<GamePrecedure>("GamePrecedure").method("reEnterLoading", &GamePrecedure::reEnterLoading); });
     }
 
     void launch() { application.run(); }
@@ -207,6 +212,7 @@ TEST_F(Driver, PreloadsTheSheetsAndThenEachLayoutOnce) {
 }
 
 TEST_F(Driver, KeepsTheServersTimeAndSendsHeartbeatsFromTheMainFrame) {
+    files.addToPackage("lua/LogsOut.lua", "function GamePrecedure_update(driver) driver:reEnterLoading() end");
     launchOnline();
     driver().setServerTime(1000);
     stage.step(40);
@@ -221,6 +227,14 @@ TEST_F(Driver, KeepsTheServersTimeAndSendsHeartbeatsFromTheMainFrame) {
     stage.step();
     ASSERT_TRUE(runUntil([&] { return server->journal("packet").size() >= 2; }));
     EXPECT_THAT(server->journal("packet"), testing::ElementsAre("packet 7", "packet 3"));
+
+    stage.step(31);
+    engine::LuaEngine::current()->requireModule("LogsOut");
+    stage.step();
+    PacketManager::Get()->reconnect();
+    PacketManager::Get()->sendPakcet(9, "marker", 0, false);
+    ASSERT_TRUE(runUntil([&] { return server->journal("packet").size() >= 3; }));
+    EXPECT_EQ(server->journal("packet")[2], "packet 9") << "a heartbeat that is due must not follow a logout";
 }
 
 TEST_F(Driver, ResumesWithANewLoginUnlessTheChannelDoesThat) {
@@ -238,6 +252,26 @@ TEST_F(Driver, ResumesWithANewLoginUnlessTheChannelDoesThat) {
         EXPECT_EQ(host.takeCalls("getPlatformLoginSessionId").empty(), channel == std::string("18"));
     }
     EXPECT_TRUE(runUntil([&] { return server->journal("login").size() == 1; }));
+
+    host.answer("getIsOnTempShortPause", "true");
+    application.applicationDidEnterBackground();
+    EXPECT_NE(ThreadSocket::Get()->getState(), SOCKET_IDLE) << "a short pause keeps the connection";
+}
+
+TEST_F(Driver, ButtonsClickFromTheFirstEntryOnAndNotBefore) {
+    files.addToPackage("SoundEffect.txt", "header\n7 missing coin.mp3\n");  // which the log then names
+    launchOnline();
+    const auto isPressHeard = [&] {
+        LogCapture log;
+        MsgButtonPressed press;
+        press.tag = 7;
+        MessageManager::Get()->sendMessage(&press);
+        stage.step();
+        return log.text().find("coin.mp3") != std::string::npos;
+    };
+    EXPECT_FALSE(isPressHeard()) << "the player may have switched effects off";
+    enterGame();
+    EXPECT_TRUE(isPressHeard());
 }
 
 TEST_F(Driver, MemoryIsFreedAtOnceOrSoonAsAskedAndAsNeeded) {
@@ -264,6 +298,21 @@ TEST_F(Driver, MemoryIsFreedAtOnceOrSoonAsAskedAndAsNeeded) {
         EXPECT_EQ(hasUnusedTexture(), goneAfter > 0);
         stage.step(0.2f);
         EXPECT_FALSE(hasUnusedTexture());
+    }
+}
+
+TEST_F(Driver, TheTextureLimitOfTheSettingsDropsUnusedTexturesAtTheEndOfAFrame) {
+    launch();
+    for (const bool tight : {false, true}) {
+        files.addToHome("update/Varible.txt", tight ? "MaxTexCacheBytes = 2048" : "MaxTexCacheBytes = plenty");
+        driver().readTables(true);
+        engine::TextureCache::instance().removeUnusedTextures();
+        addUnusedTexture();
+        const engine::Ref<engine::Texture2D> used = engine::TextureCache::instance().addImage(Image(16, 16), "used");
+        EXPECT_TRUE(hasUnusedTexture());
+        stage.step();
+        EXPECT_EQ(hasUnusedTexture(), !tight);
+        EXPECT_TRUE(engine::TextureCache::instance().textureForKey("used"));
     }
 }
 
@@ -310,4 +359,22 @@ TEST_F(Driver, NothingDeletedIsCalledAfterUnInitOrTheExit) {
     }
     stage.step();
     EXPECT_FALSE(GamePrecedure::Existing());
+}
+
+TEST(ApplicationDeathTest, TheBackgroundEndsTheProcessOnANewDay) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Sandbox files;
+    const std::time_t loaded = std::time(nullptr);
+    ASSERT_TRUE(eventually([&] { return std::time(nullptr) > loaded; }));
+
+    // A time zone where midnight has only just passed, and not the one that begins a year.
+    const std::time_t now = std::time(nullptr);
+    const std::tm utc = *std::gmtime(&now);
+    const int sinceMidnight = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
+    const int offset = utc.tm_yday > 0 ? sinceMidnight : 24 * 3600 - sinceMidnight;
+    const std::string zone =
+        engine::format("ZZZ%c%d:%d:%d", utc.tm_yday > 0 ? '+' : '-', offset / 3600, offset / 60 % 60, offset % 60);
+    ::setenv("TZ", zone.c_str(), 1);
+    ::tzset();
+    EXPECT_EXIT(GameApplication().applicationDidEnterBackground(), testing::ExitedWithCode(0), "");
 }

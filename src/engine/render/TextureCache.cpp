@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -36,6 +37,7 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
         return nullptr;
     }
     mTextures.emplace(fullKey(key), texture);
+    mHasGrown = true;
     return texture.get();
 }
 
@@ -58,6 +60,10 @@ size_t TextureCache::getByteCount() const {
     size_t bytes = 0;
     for (const auto& [key, texture] : mTextures) bytes += texture->getByteCount();
     return bytes;
+}
+
+void TextureCache::enforceByteLimit() {
+    if (std::exchange(mHasGrown, false) && getByteCount() >= mByteLimit) removeUnusedTextures();
 }
 
 bool TextureCache::buildPaletteProgram(std::string_view fragmentSource) {

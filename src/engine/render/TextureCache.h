@@ -3,6 +3,7 @@
 #include "engine/render/BackgroundImages.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ public:
     void removeAllTextures();
 
     size_t getByteCount() const;
+    /// From this many bytes on, a frame that has added a texture ends by dropping the unused ones. Textures in use
+    /// are never dropped, so the cache may hold more.
+    void setByteLimit(size_t bytes) { mByteLimit = bytes; }
+    /// For the end of a frame: within one, callers rely on the textures that they have just been given.
+    void enforceByteLimit();
 
     /// Builds the program that draws palette textures, and switches palette images on; false when it does not compile.
     /// From then on an indexed PNG keeps its palette when its name begins with a line of kPaletteList. Shader sprites
@@ -44,6 +50,8 @@ private:
     std::vector<std::string> mPalettePrefixes;
     BackgroundImages mBackground;
     std::unordered_map<std::string, Ref<Texture2D>> mTextures;
+    size_t mByteLimit = SIZE_MAX;
+    bool mHasGrown = false;
 };
 
 }  // namespace engine

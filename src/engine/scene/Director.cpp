@@ -2,6 +2,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ void Director::step(float seconds) {
     if (mNextScene) changeScene();
     drawScene();
     autoreleasePool::drain();
+    TextureCache::instance().enforceByteLimit();
 }
 
 void Director::handleTouch(TouchPhase phase, int id, Point pixel) {

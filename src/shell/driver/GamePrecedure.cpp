@@ -48,7 +48,6 @@ void GamePrecedure::init() {
     Language::Get()->init(kLanguageFile);
     mUpdateCall = engine::Scheduler::instance().everyFrame([this](float dt) { update(dt); });
     buyingCheck::Get()->init();
-    SoundManager::Get()->init();
     mInitialised = true;
     mTablesRead = false;
     engine::log("*************GamePrecedure::init finished****************");
@@ -91,7 +90,7 @@ void GamePrecedure::update(float dt) {
         if (SeverConsts::Get()->getListState() == SeverConsts::ListState::Current) mPreloader.step();
     } else {
         tellScripts("GamePrecedure_update");
-        sendHeartbeatIfDue(dt);
+        if (!mInLoadingScene) sendHeartbeatIfDue(dt);  // unless they have just logged out
     }
 }
 

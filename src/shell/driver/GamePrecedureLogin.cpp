@@ -5,8 +5,10 @@
 #include "core/text/StringConverter.h"
 #include "engine/base/Log.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/render/TextureCache.h"
 #include "net/PacketManager.h"
 #include "platform/libOS.h"
+#include "shell/SoundManager.h"
 #include "shell/application/GameApplication.h"
 #include "shell/connection/LoginPacket.h"
 #include "shell/driver/GamePrecedure.h"
@@ -22,6 +24,13 @@ constexpr float kLoginDataSeconds = 20;
 constexpr int kPacketsExpected = 10;
 constexpr int kPercentOfAllPackets = 70;
 constexpr int kPercentAtReply = 90;
+
+void applyTextureLimit() {
+    const uint32_t bytes = StringConverter::parseUnsignedInt(VaribleManager::Get()->getSetting("MaxTexCacheBytes"),
+                                                             GameApplication::kDefaultCacheByteLimit);
+    engine::TextureCache::instance().setByteLimit(bytes);
+    if (GameApplication* application = GameApplication::getInstance()) application->setMaxCacheByteSizeLimit(bytes);
+}
 
 }  // namespace
 
@@ -55,10 +64,7 @@ void GamePrecedure::readTables(bool force) {
 
     engine::log("VaribleManager begin");
     VaribleManager::Get()->reload();
-    if (GameApplication* application = GameApplication::getInstance()) {
-        application->setMaxCacheByteSizeLimit(StringConverter::parseUnsignedInt(
-            VaribleManager::Get()->getSetting("MaxTexCacheBytes"), GameApplication::kDefaultCacheByteLimit));
-    }
+    applyTextureLimit();
     engine::log("VaribleManager end");
 
     mTablesRead = true;
@@ -122,6 +128,8 @@ void GamePrecedure::switchToMainFrame() {
     mInLoadingScene = false;
     mWaitingForLoginData = false;
     SeverConsts::Get()->exitServerConst();
+    // Not at launch: only now is it known whether the player has effects on, and whether the device can play them.
+    SoundManager::Get()->init();
 
     if (!mMainFrame) mMainFrame = MainFrame::getInstance();
     mScreens.ChangeState(mMainFrame.get());
