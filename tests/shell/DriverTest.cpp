@@ -73,8 +73,11 @@ protected:
         files.addToPackage("lua/main.lua", kMainScript);
         files.copyDemoPackage();
         LayoutManager::Get()->registerPage("LoadingFrame", login.get());
-        registerScriptApiOpener(
-            [](lua_State* state) { engine::lua::Module(state).type<GamePrecedure>("GamePrecedure").method("reEnterLoading", &GamePrecedure::reEnterLoading); });
+        registerScriptApiOpener([](lua_State* state) {
+            engine::lua::Module(state)
+                .type<GamePrecedure>("GamePrecedure")
+                .method("reEnterLoading", &GamePrecedure::reEnterLoading);
+        });
     }
 
     void launch() { application.run(); }

@@ -56,8 +56,8 @@ void Preloader::loadLayoutsDue() {
     for (const LayoutBatch& batch : kBatches) {
         if (mFrame % batch.divisor != 0) continue;
         for (const char* file : batch.files) {
-            if (file && mLayoutsMade.insert(file).second)
-                mLayouts.emplace_back(LayoutManager::Get()->createAndLoad(file));
+            if (!file || !mLayoutsMade.insert(file).second) continue;
+            mLayouts.emplace_back(LayoutManager::Get()->createAndLoad(file));
         }
         return;
     }

@@ -63,6 +63,7 @@ public final class StandInChannel {
             GameActivity.nativeRequestGameSvrBindTryToOkUser(account, name.strip());
             account = name.strip();
             GameActivity.nativeNotifyTryUserRegistSuccess();
+            Log.line("channel registered " + account);
         });
     }
 
