@@ -168,7 +168,7 @@ std::string GamePrecedure::gameSnapshot() {
     if (mInLoadingScene && getLoadingFrame()) scene = getLoadingFrame()->getRootSceneNode();
     if (!mInLoadingScene && mMainFrame) scene = mMainFrame->getRootSceneNode();
 
-    const std::string path = engine::FileUtils::instance().getWritablePath() + "/share.png";
+    std::string path = engine::FileUtils::instance().getWritablePath() + "/share.png";
     saveSnapshot(scene, path);
     return path;
 }
