@@ -72,3 +72,8 @@ end
 function LeaveMsgPage_onSendMsgButton()
     MessageBoxPage:Msg_Box_Lan("@NoGiftCodes")
 end
+
+-- The HTML test page is never unloaded, so the next visit's text would be drawn over this one's.
+function FairShowMemPopUp_onClose(page)
+    tolua.cast(page, "Node"):removeAllChildren()
+end
