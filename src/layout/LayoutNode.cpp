@@ -94,8 +94,8 @@ Node* LayoutNode::addLayout(const std::string& file) {
 
     mTimelines = layout->timelines;
     mTimelines->setCompletionCallback([this](const std::string& name) {
-        const Ref<LayoutNode> keepAlive(this);
-        handleTimelineEnd(name);
+        const Ref<LayoutNode> self(this);
+        self->handleTimelineEnd(name);
     });
     addChild(layout->root.get());
     setContentSize(layout->root->getContentSize());

@@ -78,7 +78,7 @@ std::optional<std::string> LayoutElement::text(const char* attribute) {
 }
 
 std::string LayoutElement::requiredText(const char* attribute) {
-    const std::string value = text(attribute).value_or("");
+    std::string value = text(attribute).value_or("");
     if (value.empty()) fail("<" + name() + "> needs " + attribute);
     return value;
 }

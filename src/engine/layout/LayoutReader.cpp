@@ -90,7 +90,7 @@ void Reading::refuseToNestItself() {
 Ref<Node> Reading::readNode(LayoutElement& element, Size parentSize, int depth) {
     if (depth > kMaxDepth) element.fail("nodes lie too deep");
     const auto addPart = [this](const std::string& name, Node& part, Size size) { addMember(name, part, size); };
-    const Ref<Node> node = buildNode({element, parentSize, mOwner, addPart});
+    Ref<Node> node = buildNode({element, parentSize, mOwner, addPart});
     if (mNestsItself) throw LayoutFault();
     readNames(element, *node, parentSize);
     element.rejectUnreadAttributes();

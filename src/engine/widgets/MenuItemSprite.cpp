@@ -42,7 +42,8 @@ void MenuItemSprite::replace(Ref<Node>& slot, Node* image) {
 void MenuItemSprite::showState() {
     const Ref<Node>& own = !isEnabled() ? mDisabled : isSelected() ? mSelected : mNormal;
     const Ref<Node>& shown = own ? own : mNormal;
-    for (const Ref<Node>& image : mImages->getChildren()) image->setVisible(image == shown);
+    for (const Ref<Node>& image : mImages->getChildren()) image->setVisible(false);
+    if (shown) shown->setVisible(true);
     mImages->setColor(own ? kWhite : isEnabled() ? kPressedShade : kDisabledShade);
 }
 

@@ -112,7 +112,7 @@ bool ScrollView::isInView(Point world) const {
 }
 
 Point ScrollView::withinLimits(Point offset, float zoom) const {
-    const Size content = getContentSize() * zoom;
+    const Size content = mContainer->getContentSize() * zoom;
     const Point spare{getViewSize().width - content.width, getViewSize().height - content.height};
     return {std::clamp(offset.x, std::min(spare.x, 0.0f), 0.0f),
             std::clamp(offset.y, spare.y, std::max(spare.y, 0.0f))};
