@@ -80,14 +80,15 @@ void SeverConsts::downloadFailed(const std::string& /*url*/, const std::string& 
     }
 }
 
-void SeverConsts::_retryShowDownFaildMsgBox(ERROR_MESSAGE_DOWNLOAD_CODE code, const std::string& detail) {
+void SeverConsts::_retryShowDownFaildMsgBox(FileType type, ERROR_MESSAGE_DOWNLOAD_CODE code) const {
     libOS& os = *libOS::Get();
     const Language& language = *Language::Get();
     if (os.getNetWork() == kNoNetwork) {
-        const bool isServerList = code <= kServerListFailed;
+        const bool isServerList = type == FileType::ServerList;
         os.showMessagebox(language.getString("@NoNetWork"), isServerList ? kServerListNoNetwork : kUpdateNoNetwork);
     } else {
-        os.showMessagebox(language.getString(messageKeyOf(code)) + detail + '[' + std::to_string(code) + ']',
+        const std::string file = type == FileType::UpdateFiles ? mFailedFileName : "";
+        os.showMessagebox(language.getString(messageKeyOf(code)) + file + '[' + std::to_string(code) + ']',
                           code == kUpdateListFailed ? kGiveUpUpdate : code);
     }
 }

@@ -38,6 +38,8 @@ public:
         ListUnusable = 5,
     };
 
+    enum class FileType { ServerList = 0, UpdateList = 1, UpdateFiles = 2 };
+
     /// The number that a failure's message box shows, which is also the box's tag.
     enum ERROR_MESSAGE_DOWNLOAD_CODE {
         kServerListNoNetwork = 201,
@@ -118,13 +120,14 @@ private:
     static constexpr int kReportedFailures = 31;
 
     // SeverConsts.cpp
-    static void _retryShowDownFaildMsgBox(ERROR_MESSAGE_DOWNLOAD_CODE code, const std::string& detail = "");
+    void _retryShowDownFaildMsgBox(FileType type, ERROR_MESSAGE_DOWNLOAD_CODE code) const;
 
     // SeverConstsConfiguration.cpp
     /// The name given to the last `init`. It outlives the instance.
     static std::string& configName();
     void chooseConfiguration();
     bool _parseConfigFile(const std::string& path);
+    bool storeStartingVersion() const;
     bool storeServerVersion();
 
     // SeverConstsServerList.cpp
@@ -139,11 +142,14 @@ private:
     void onUpdateListFailed(DownloadFailure failure);
     void rejectUpdateList(ERROR_MESSAGE_DOWNLOAD_CODE code);
     void acceptFiles(std::vector<FILE_ATTRIBUTE> files);
+    /// The files are queued at the end of the tick.
+    void _notifyFileCheckDone() { mFilesAwaitQueueing = true; }
     void _downloadFiles();
     void onFileEnded(const std::string& path, bool arrived);
     void retryFailedFiles();
     void _finishUpdate();
-    bool releaseHeldFiles();
+    bool releaseHeldFiles() const;
+    void failToStoreVersion();
 
     // SeverConstsAddresses.cpp
     /// The query that tells the web server who is asking.

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <filesystem>
 
 #include "core/files/GameFiles.h"
@@ -10,6 +9,20 @@
 #include "update/UpdatePaths.h"
 
 using engine::FileUtils;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Empties a folder but for one entry. A link is removed, never what it leads to.
+void removeAllBut(const fs::path& folder, const std::string& keptName) {
+    std::error_code error;
+    if (fs::is_symlink(folder, error)) return;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename() != keptName) fs::remove_all(entry->path(), error);
+    }
+}
+
+}  // namespace
 
 std::string& SeverConsts::configName() {
     static engine::Immortal<std::string> name;
@@ -47,6 +60,10 @@ bool SeverConsts::_parseConfigFile(const std::string& path) {
     return text && mConfig.read(*text, libPlatformManager::getPlatform()->getClientChannel(), mPackageOffer);
 }
 
+/// Gives the files of an unfinished update a version to be judged by. Without one they would win over the files of
+/// every later package, for good.
+bool SeverConsts::storeStartingVersion() const { return saveFileInPath(updatePaths::fallbackConfig(), mConfig.source); }
+
 /// Makes sure that the configuration which the next start finds has the server's version, whether or not the update
 /// brought one.
 bool SeverConsts::storeServerVersion() {
@@ -63,9 +80,11 @@ bool SeverConsts::storeServerVersion() {
 }
 
 void SeverConsts::clearVersion() {
-    std::remove(updatePaths::fallbackConfig().c_str());
+    // The configurations go last: by them the next start knows to finish the job, should this process be killed.
+    removeAllBut(updatePaths::directory(), configName());
     std::error_code ignored;
-    std::filesystem::remove_all(updatePaths::directory(), ignored);  // removes a link, never what it leads to
+    fs::remove_all(updatePaths::directory(), ignored);
+    fs::remove(updatePaths::fallbackConfig(), ignored);
     FileUtils::instance().purgeCachedEntries();
     mVersionCleared = true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/GameFiles.h"
+#include "engine/base/Log.h"
 #include "engine/text/BitmapFont.h"
 #include "platform/libOS.h"
 #include "update/SeverConsts.h"
@@ -46,6 +47,7 @@ void SeverConsts::_parseUpdateFile(const std::string& path) {
     mUpdateSize = totalSizeOf(list->files);
     const uint64_t freeSpace = game_getFreeSpace();
     if (freeSpace != 0 && freeSpace < mUpdateSize) return rejectUpdateList(kNotEnoughSpace);
+    if (!storeStartingVersion()) return failToStoreVersion();
     acceptFiles(std::move(list->files));
 }
 
@@ -56,7 +58,7 @@ void SeverConsts::onUpdateListFailed(DownloadFailure failure) {
     } else if (failures < kReportedFailures) {
         ++failures;
         CurlDownload::Get()->reInit();
-        _retryShowDownFaildMsgBox(kUpdateListFailed);
+        _retryShowDownFaildMsgBox(FileType::UpdateList, kUpdateListFailed);
     } else {
         mUpdateState = UpdateState::Failed;
     }
@@ -64,7 +66,7 @@ void SeverConsts::onUpdateListFailed(DownloadFailure failure) {
 
 void SeverConsts::rejectUpdateList(ERROR_MESSAGE_DOWNLOAD_CODE code) {
     mUpdateState = UpdateState::ListUnusable;
-    _retryShowDownFaildMsgBox(code);
+    _retryShowDownFaildMsgBox(FileType::UpdateList, code);
 }
 
 void SeverConsts::acceptFiles(std::vector<FILE_ATTRIBUTE> files) {
@@ -79,7 +81,7 @@ void SeverConsts::acceptFiles(std::vector<FILE_ATTRIBUTE> files) {
     mPendingFiles = std::move(files);
     mFailedFiles.clear();
     mUpdateState = UpdateState::Preparing;
-    mFilesAwaitQueueing = true;
+    _notifyFileCheckDone();
 }
 
 void SeverConsts::_downloadFiles() {
@@ -101,6 +103,7 @@ void SeverConsts::onFileEnded(const std::string& path, bool arrived) {
                                    [&](const FILE_ATTRIBUTE& pending) { return pending.localPath == path; });
     if (file == mPendingFiles.end()) return;  // somebody else's download
 
+    engine::log("SeverConsts: %s %s", file->remoteName.c_str(), arrived ? "has arrived" : "has failed");
     if (arrived) {
         mDownloadedBytes += file->size;
     } else {
@@ -112,7 +115,7 @@ void SeverConsts::onFileEnded(const std::string& path, bool arrived) {
 
     if (mFailedFiles.empty()) return _finishUpdate();
     if (arrived) mUpdateState = UpdateState::Preparing;
-    _retryShowDownFaildMsgBox(arrived ? kEarlierFileFailed : kLastFileFailed, mFailedFileName);
+    _retryShowDownFaildMsgBox(FileType::UpdateFiles, arrived ? kEarlierFileFailed : kLastFileFailed);
 }
 
 void SeverConsts::retryFailedFiles() {
@@ -125,11 +128,8 @@ void SeverConsts::retryFailedFiles() {
 }
 
 void SeverConsts::_finishUpdate() {
-    if (!releaseHeldFiles() || !storeServerVersion()) {
-        mFailedFileName = configName();
-        mUpdateState = UpdateState::Failed;
-        return;
-    }
+    if (!releaseHeldFiles() || !storeServerVersion()) return failToStoreVersion();
+    std::remove(updatePaths::fallbackConfig().c_str());
     mUpdateState = UpdateState::Finished;
     mListState = ListState::Current;
     libOS::Get()->removeListener(this);
@@ -137,7 +137,12 @@ void SeverConsts::_finishUpdate() {
     engine::BitmapFont::purgeCachedData();
 }
 
-bool SeverConsts::releaseHeldFiles() {
+void SeverConsts::failToStoreVersion() {
+    mFailedFileName = configName();
+    mUpdateState = UpdateState::Failed;
+}
+
+bool SeverConsts::releaseHeldFiles() const {
     return std::all_of(mHeldFiles.begin(), mHeldFiles.end(), [](const std::string& path) {
         return std::rename((path + kHeldEnding).c_str(), path.c_str()) == 0;
     });

@@ -36,7 +36,7 @@ void SeverConsts::onServerListFailed(DownloadFailure failure) {
     } else if (failures < kReportedFailures) {
         ++failures;
         CurlDownload::Get()->reInit();
-        _retryShowDownFaildMsgBox(kServerListFailed);
+        _retryShowDownFaildMsgBox(FileType::ServerList, kServerListFailed);
     } else if (!_getSeversWithBackupAddress()) {
         mListState = ListState::Failed;
     }
@@ -45,7 +45,7 @@ void SeverConsts::onServerListFailed(DownloadFailure failure) {
 void SeverConsts::rejectServerList(ERROR_MESSAGE_DOWNLOAD_CODE code) {
     if (_getSeversWithBackupAddress()) return;
     mListState = ListState::Unusable;
-    _retryShowDownFaildMsgBox(code);
+    _retryShowDownFaildMsgBox(FileType::ServerList, code);
 }
 
 bool SeverConsts::_getSeversWithBackupAddress() {

@@ -55,7 +55,7 @@ TEST_F(UpdateRun, AnUpdateKilledHalfwayIsCompletedAtTheNextStart) {
     files.addToHome("offer/game.cfg", config.replace(config.find("1.0.0"), 5, "1.1.0"));
     offer();
     server.command("fault /files/z.bin hang");
-    start(std::string(kAcceptUpdate) + "wait 3\nshot bar.png\n" + kAwaitRestart);
+    start(std::string(kAcceptUpdate) + "until lua/main.lua has arrived\nwait 0.1\nshot bar.png\n" + kAwaitRestart);
     ASSERT_TRUE(eventually([&] { return !server.journal("get /files/z.bin").empty(); }));
     ASSERT_TRUE(eventually([&] { return engine::disk::isFile(files.home("bar.png")); }));
     kill();
