@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr ServerGrid kRecentGrid{"LoadingFrameSeverRecentList.vlay", "mRecent", "mRecent2"};
-constexpr ServerGrid kFullGrid{"LoadingFrameSeverList.vlay", "mAll1", "mAll2"};
+constexpr ServerGrid kRecentGrid{"LoadingFrameSeverRecentList.vlay", "mRecent", "mRecent2", false};
+constexpr ServerGrid kFullGrid{"LoadingFrameSeverList.vlay", "mAll1", "mAll2", true};
 
 const ServerList& serverList() { return SeverConsts::Get()->getServerList(); }
 
@@ -47,6 +47,7 @@ void LoadingFrame::showSevers(bool show) {
     if (auto* view = member<engine::ScrollView>("mSeverRecentList")) kRecentGrid.show(*view, recentServers(), *this);
     if (auto* view = member<engine::ScrollView>("mSeverList")) {
         view->setSwallowsTouches(true);
+        engine::log("contentheight:%f", view->getContentSize().height);
         kFullGrid.show(*view, allServers(), *this);
     }
 }

@@ -38,11 +38,7 @@ void LoadingFrame::followUpdate(GamePrecedure& driver) {
     if (mLastListState != flow.getListState()) onListState(flow.getListState());
     if (mLastUpdateState != flow.getUpdateState()) onUpdateState(flow.getUpdateState());
 
-    const engine::Node* loginArea = member("mLoginNode");
-    const bool isLoginShown = loginArea && loginArea->isVisible();
-    if (mLastListState == ListState::Current && mIsUpdateChecked && !isLoginShown && !mIsUpdateDone) {
-        finishChecks(driver);
-    }
+    if (mLastListState == ListState::Current && mIsUpdateChecked && !mIsUpdateDone) finishChecks(driver);
     if (mLastUpdateState == UpdateState::Downloading) showDownloadProgress();
 }
 
@@ -82,6 +78,8 @@ void LoadingFrame::showDownloadProgress() {
 void LoadingFrame::finishChecks(GamePrecedure& driver) {
     const bool hasUpdated = mLastUpdateState == UpdateState::Finished;
     if (hasUpdated) showPersent(1, "");
+    // A channel may report its login before there is a list to select from.
+    if (mIsLogined && mSeverId <= 0) selectDefaultServer();
     showUpdateDone();
 
     if (hasUpdated) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -29,7 +28,6 @@ LayoutContainer* createCell(const GameServer& server) {
 /// The rows hang down from `content`, which therefore goes to the top of the new container.
 void install(engine::ScrollView& view, engine::Node& content, size_t rows, float rowHeight) {
     const float minimumHeight = view.getContentSize().height;
-    engine::log("contentheight:%f", minimumHeight);
     const float height = std::max(static_cast<float>(rows) * rowHeight, minimumHeight);
     content.setPosition({0, height - rowHeight});
 
@@ -46,8 +44,9 @@ void ServerGrid::show(engine::ScrollView& view, const std::vector<const GameServ
                       LayoutContainer::LayoutContainerListener& listener) const {
     LayoutContainer* content = LayoutManager::loadLayoutFile(file);
     engine::Node* const columns[] = {content->member(leftColumn), content->member(rightColumn)};
+    const bool canList = columns[0] && (columns[1] || !needsRightColumn);
     float rowHeight = 0;
-    for (size_t index = 0; index < servers.size(); ++index) {
+    for (size_t index = 0; canList && index < servers.size(); ++index) {
         engine::Node* column = columns[index % 2];
         if (!column) continue;
         LayoutContainer* cell = createCell(*servers[index]);

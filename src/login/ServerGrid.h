@@ -14,6 +14,7 @@ struct ServerGrid {
     const char* file;
     const char* leftColumn;
     const char* rightColumn;
+    bool needsRightColumn;  ///< To list anything. The left one is always needed.
 
     /// Replaces the content of `view` by a cell for each server, and scrolls to the top. A tap on a cell reaches
     /// `listener` with the server's id as the tag.

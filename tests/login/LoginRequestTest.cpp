@@ -73,6 +73,24 @@ TEST_F(LoginRequest, TheAccountIsShownByItsKind) {
     EXPECT_NE(awaitCall("callPlatformAccountManage"), "");
 }
 
+TEST_F(LoginRequest, TheAccountNameFollowsInputAndLogout) {
+    reachEnterButton();
+    frame().onPlatformLogout(nullptr);
+    EXPECT_TRUE(shows("Ann")) << "the channel still has a login";
+
+    frame().onInputboxEnter("Bob");
+    EXPECT_TRUE(shows("Bob"));
+    host.answer("getPlatformLoginStatus", "false");
+    frame().onPlatformLogout(nullptr);
+    EXPECT_FALSE(shows("Bob"));
+}
+
+TEST_F(LoginRequest, SomeChannelsShowNoAccount) {
+    host.answer("getPlatformId", "101");
+    reachEnterButton();
+    for (const char* name : {"mAccountsBg", "mAccountsTxt"}) EXPECT_FALSE(frame().member(name)->isVisible()) << name;
+}
+
 TEST_F(LoginRequest, WithoutAChannelLoginEnterAsksForOne) {
     launch();
     awaitCall("callPlatformLogin");

@@ -43,6 +43,18 @@ TEST_F(UpdateChecks, AnUpdateIsAskedForAndShowsItsProgressUpToTheRestart) {
     EXPECT_NE(awaitCall("requestRestart"), "");
 }
 
+TEST_F(UpdateChecks, ALoginThatTheChannelReportsEarlyLetsTheChecksEnd) {
+    files.addToHome("offer/a.bin", "a");
+    server.command("update 1.1.0 " + files.home("offer"));
+    launch();
+    reportChannelLogin();
+    awaitCall("showDialog");
+    ok(100);
+    EXPECT_NE(awaitCall("requestRestart"), "");
+    EXPECT_TRUE(frame().isUpdateDown());
+    EXPECT_THAT(shownTexts(), Contains("Amber Vale"));
+}
+
 TEST_F(UpdateChecks, AnUpdateThatIsGivenUpSaysSo) {
     server.command(R"(list severVerson "1.1.0")");
     server.command("serve /update.json {}");
