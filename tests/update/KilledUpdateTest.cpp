@@ -91,7 +91,8 @@ TEST_F(KilledUpdate, IsCompletedAtTheNextStartWhereverItWasKilled) {
             ASSERT_TRUE(becomesCurrent());
             relaunch();
             ASSERT_EQ(flow().getLocalVersion(), "1.1.0");
-            for (const std::string file : {"a.txt", "lua/b c#.lua", "z.txt"}) ASSERT_EQ(getFileData(file), "new " + file);
+            for (const std::string file : {"a.txt", "lua/b c#.lua", "z.txt"})
+                ASSERT_EQ(getFileData(file), "new " + file);
         }
     }
 }

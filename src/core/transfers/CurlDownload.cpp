@@ -6,13 +6,8 @@
 
 namespace {
 
+using DownloadFile = CurlDownload::DownloadFile;
 using Listener = CurlDownload::DownloadListener;
-
-struct DownloadFile {
-    std::string url;
-    std::string path;
-    std::optional<uint16_t> crc;
-};
 
 /// The body goes to the disk as it arrives, so its size costs neither memory nor a long frame.
 class DownLoadTask : public TransferTask {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/ListenerSet.h"
@@ -18,6 +19,12 @@ enum class DownloadFailure {
 /// accepted body. Nothing moves unless somebody calls update() every frame. Main thread only.
 class CurlDownload : public Singleton<CurlDownload> {
 public:
+    struct DownloadFile {
+        std::string url;
+        std::string path;
+        std::optional<uint16_t> crc;
+    };
+
     /// Hears of every download, whoever queued it. It may queue more, and add or remove listeners.
     class DownloadListener : public engine::Trackable {
     public:

@@ -33,10 +33,10 @@ void TransferQueue::update() {
         mThreads.shutdown();
         ended->finish(state == State::Done);
     }
-    if (!mTasks.empty() && mTasks.front()->mState == State::Idle) start(mTasks.front());
+    if (!mTasks.empty() && mTasks.front()->mState == State::Idle) startTask(mTasks.front());
 }
 
-void TransferQueue::start(const std::shared_ptr<TransferTask>& task) {
+void TransferQueue::startTask(const std::shared_ptr<TransferTask>& task) {
     task->mState = State::Running;
     if (mThreads.execute(std::make_unique<PoolTask>(task)) != ThreadResult::Ok) task->mState = State::Failed;
 }

@@ -50,7 +50,7 @@ public:
 private:
     class PoolTask;
 
-    void start(const std::shared_ptr<TransferTask>& task);
+    void startTask(const std::shared_ptr<TransferTask>& task);
 
     std::optional<engine::CurlLibrary> mLibrary{std::in_place};
     /// Only the first may be under way.
