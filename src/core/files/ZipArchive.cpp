@@ -28,6 +28,12 @@ bool staysInside(const std::string& name) {
     return std::find(components.begin(), components.end(), "..") == components.end();
 }
 
+/// Such a file would be lost as soon as the one that it is named after is written.
+bool isNamedLikeDraft(std::string_view name) {
+    constexpr std::string_view kDraft = engine::disk::Replacement::kDraftExtension;
+    return name.size() >= kDraft.size() && name.substr(name.size() - kDraft.size()) == kDraft;
+}
+
 std::optional<Entry> currentEntry(unzFile archive) {
     unz_file_info64 info{};
     char name[kLongestName + 1];
@@ -62,7 +68,7 @@ bool unpackZip(const std::string& zipPath, const std::string& prefix, const ZipP
     for (uint64_t number = 1; number <= info.number_entry; ++number) {
         if (number > 1 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
         const auto entry = currentEntry(archive.get());
-        if (!entry || !staysInside(entry->name)) return false;
+        if (!entry || !staysInside(entry->name) || isNamedLikeDraft(entry->name)) return false;
         const std::string path = prefix + entry->name;
         if (!(path.back() == '/' ? createOpenFolder(path) : extractFile(archive.get(), path, entry->size)))
             return false;

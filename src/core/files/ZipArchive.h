@@ -11,8 +11,9 @@ struct ZipProgress {
 
 /// Unpacks the archive, each entry to `prefix` followed by its name. It must list a folder before the files in it.
 ///
-/// False at the first failure: a damaged archive, a name that is absolute, has a ".." or is longer than 512 bytes, a
-/// file that cannot be written. Earlier entries stay; the failed one leaves its file as it was. Any thread may call it.
+/// False at the first failure: a damaged archive, a name that is absolute, has a "..", ends in ".writing" or is longer
+/// than 512 bytes, a file that cannot be written. Earlier entries stay; the failed one leaves its file as it was.
+/// Any thread may call it.
 bool unpackZip(const std::string& zipPath, const std::string& prefix, const ZipProgress& progress);
 
 /// Creates a folder that is open to all. True also when the path exists already.

@@ -49,7 +49,7 @@ bool write(const std::string& path, std::string_view bytes) {
 }
 
 // The draft's name is fixed, so that what a killed process left behind is reused by the next attempt.
-Replacement::Replacement(std::string path) : mPath(std::move(path)), mDraftPath(mPath + ".writing") {
+Replacement::Replacement(std::string path) : mPath(std::move(path)), mDraftPath(mPath + kDraftExtension) {
     if (!createParentFolders(mPath)) return;
     mDraft = Descriptor(::open(mDraftPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
 }

@@ -27,6 +27,9 @@ bool createParentFolders(const std::string& path);
 /// commit the file stays as it was.
 class Replacement {
 public:
+    /// What is put after the file's name while its new content grows.
+    static constexpr char kDraftExtension[] = ".writing";
+
     explicit Replacement(std::string path);
     ~Replacement();
 
