@@ -15,7 +15,9 @@ Rect boxOf(const HtmlLabel& label, size_t piece) { return label.getChildren().at
 
 TEST(HtmlText, FlattensAsABrowserWould) {
     std::string tooDeep = "a";
-    for (int i = 0; i < 2000; ++i) tooDeep += "<span>";
+    for (int i = 0; i < 200; ++i) tooDeep += "<span>";
+    std::string endless = "a";
+    for (int i = 0; i < 1000000; ++i) endless += "<span>";
 
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
@@ -24,7 +26,9 @@ TEST(HtmlText, FlattensAsABrowserWould) {
         {"a<p>b</p> <div><p>c</div>", "a\nb\nc"},
         {"&lt;月&amp;光&gt;", "<月&光>"},
         {"<title>t</title><!-- c -->a<script>s</script><font <", "a"},
+        {"a<SVG><g>b</svg>c", "abc"},
         {tooDeep + "b", "a"},
+        {endless, "a"},
     };
     for (const auto& [html, letters] : cases) {
         EXPECT_EQ(encodeUtf8(HtmlText::parse(html, {}).letters), letters) << html.substr(0, 60);

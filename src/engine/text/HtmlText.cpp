@@ -1,10 +1,12 @@
 #include "engine/text/HtmlText.h"
 
 #include <gumbo.h>
+#include <strings.h>
 
 #include <charconv>
 
 #include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 
 namespace engine {
@@ -12,7 +14,30 @@ namespace {
 
 /// What is nested deeper is left out, so that a downloaded page cannot exhaust the stack.
 constexpr int kMaxDepth = 100;
+/// The parser's own stack grows with the number of tags, and its time and memory with their square.
+constexpr int kMaxTags = 2000;
 constexpr float kHeadingScale = 1.25f;
+
+/// The elements inside which the rules of XML apply. The parser aborts the process on some mixtures of those and HTML.
+bool startsWithForeignName(const char* text) {
+    return strncasecmp(text, "svg", 3) == 0 || strncasecmp(text, "math", 4) == 0;
+}
+
+/// The text up to the limit of tags, with the foreign elements renamed into unknown ones.
+std::string safeToParse(const std::string& html) {
+    std::string safe;
+    int tags = 0;
+    for (size_t at = 0; at < html.size(); ++at) {
+        if (html[at] == '<' && ++tags > kMaxTags) {
+            log("HTML: what follows the first %d tags is left out", kMaxTags);
+            break;
+        }
+        safe += html[at];
+        const bool nameFollows = html[at] == '<' || (html[at] == '/' && at > 0 && html[at - 1] == '<');
+        if (nameFollows && startsWithForeignName(html.c_str() + at + 1)) safe += "x-";
+    }
+    return safe;
+}
 
 void destroyOutput(GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); }
 
@@ -138,7 +163,8 @@ private:
 HtmlText HtmlText::parse(const std::string& html, const HtmlStyle& base) {
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
-    const Handle<GumboOutput, destroyOutput> output(gumbo_parse_with_options(&options, html.data(), html.size()));
+    const std::string safe = safeToParse(html);
+    const Handle<GumboOutput, destroyOutput> output(gumbo_parse_with_options(&options, safe.data(), safe.size()));
 
     Flattener flattener;
     flattener.add(*output->root, base, 0);

@@ -32,6 +32,7 @@ struct HtmlText {
     };
 
     /// Takes any input: faulty markup is repaired as a browser would, and unknown tags only show their content.
+    /// Of a text with thousands of tags, only the start is read.
     static HtmlText parse(const std::string& html, const HtmlStyle& base);
 
     std::u32string letters;  ///< White space is collapsed; a line feed is a break.
