@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <stdexcept>
@@ -50,7 +51,7 @@ double liveHeap() {
 }  // namespace
 
 FIGURES(ScriptPage) {
-    constexpr int kWarmUps = 50;
+    constexpr int kWarmUps = 100;
     constexpr int kVisits = 1000;
     const Sandbox files;
     files.copyDemoPackage();
@@ -69,6 +70,7 @@ FIGURES(ScriptPage) {
             frame->pushPage("Visited");
             MessageManager::Get()->update();
             stage.step();
+            glFinish();  // Or a software driver piles up frames, on the same heap.
             frame->popPage("Visited");
         }
         stage.step();
