@@ -1,6 +1,7 @@
 #include "core/text/GameMaths.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstring>
 
@@ -28,6 +29,11 @@ int unitsOf(const std::string& text) {
 }
 
 int64_t unitsAllowed(int width) { return int64_t{width} * kWide; }
+
+/// The count starts wherever a script says.
+void countLine(int& lines) {
+    if (lines < std::numeric_limits<int>::max()) ++lines;
+}
 
 std::vector<std::string> charactersOf(const std::string& text) {
     std::vector<std::string> characters;
@@ -71,7 +77,7 @@ void GameMaths::stringAutoReturn(const std::string& text, std::string& wrapped, 
         used += units;
         if ((units == kNarrow && used > limit) || (units == kWide && used >= limit)) {
             result += '\n';
-            ++lines;
+            countLine(lines);
             used = units == kWide ? kWide : 0;
         }
         result += byte;
@@ -85,7 +91,7 @@ std::string GameMaths::stringAutoReturnForLua(const std::string& text, int width
     int used = 0;
     const auto breakLine = [&](int unitsOnNextLine) {
         wrapped += '\n';
-        ++lines;
+        countLine(lines);
         used = unitsOnNextLine;
     };
     for (const char byte : text) {

@@ -214,6 +214,14 @@ TEST_F(Binder, ReadsAndWritesVariablesAlsoThroughADerivedClass) {
     }
 }
 
+TEST_F(Binder, ScriptsMayAddMethodsToAClassAndOverrideThemOnAnObject) {
+    board = makeRef<King>();
+    lua.run(R"(function King:double() return self:size() * 2 end
+               function Card:isFree() return self:getCost() == 0 end
+               card = Card(); function card:getCost() return 0 end)");
+    EXPECT_EQ(lua.run("tolua.cast(Piece:onBoard(), 'King'):double(), Hero():isFree(), card:isFree()"), "10, false, true");
+}
+
 TEST_F(Binder, CollectsLocalObjectsAndKeepsNewOnesUntilDeleted) {
     lua.run("Card(); Card:new_local(); Piece(); weak = setmetatable({ Card:new(), Piece:new() }, { __mode = 'v' })");
     lua.collectGarbage();
