@@ -40,6 +40,7 @@ TEST(HostileScript, EveryCallReturnsOrRaisesALuaError) {
         stage.scene().removeAllChildren();
         lua.collectGarbage();
     }
+    lua.run("Hostile.releaseListItems()");
     EXPECT_GT(std::stod(lua.run("Hostile.reach()")), 0.9);
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "engine/lua/ClassEvents.h"
 #include "engine/lua/Registry.h"
 
 namespace engine::lua {
@@ -199,6 +200,7 @@ void openBoxes(lua_State* state) {
 void declareType(lua_State* state, const Type& type) {
     tolua_usertype(state, type.name);
     luaL_getmetatable(state, type.name);
+    setClassEvents(state);
     lua_pushliteral(state, "__gc");
     lua_pushcfunction(state, Box::finalize);
     lua_rawset(state, -3);

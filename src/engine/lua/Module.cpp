@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/lua/ClassEvents.h"
+
 namespace engine::lua {
 namespace {
 
@@ -22,48 +24,14 @@ void rawSetField(lua_State* state, int table, const char* key) {
     lua_rawset(state, table - 1);
 }
 
-/// The `__index` of a class with variables: a short cut to the class's own methods and getters. Every other key is left
-/// to tolua++, which walks through the fields that a script has stored on the object, and then class by class.
-int indexOwnMembers(lua_State* state) {
-    enum Upvalue { kClassTable = 1, kGetters, kGeneralIndex };
-    if (lua_gettop(state) != 2 || lua_type(state, 1) != LUA_TUSERDATA) return 0;
-    const auto pushFrom = [&](Upvalue table) {
-        lua_pushvalue(state, 2);
-        lua_rawget(state, lua_upvalueindex(table));
-        return lua_type(state, -1) != LUA_TNIL;
-    };
-    if (pushFrom(kClassTable)) {
-        lua_getfenv(state, 1);
-        const bool mayBeOverridden = !lua_rawequal(state, -1, TOLUA_NOPEER);
-        lua_pop(state, 1);
-        if (!mayBeOverridden) return 1;
-    } else if (pushFrom(kGetters)) {
-        lua_pushvalue(state, 1);
-        lua_call(state, 1, 1);
-        return 1;
-    }
-    lua_settop(state, 2);
-    return lua_tocfunction(state, lua_upvalueindex(kGeneralIndex))(state);
-}
-
-/// With a class table on top: pushes its table of getters or setters, where tolua++ looks for them. True if it is new.
-bool pushAccessors(lua_State* state, const char* key) {
+/// With a class table on top: pushes its table of getters or of setters.
+void pushAccessors(lua_State* state, const char* key) {
     rawGetField(state, -1, key);
-    if (!lua_isnil(state, -1)) return false;
+    if (!lua_isnil(state, -1)) return;
     lua_pop(state, 1);
     lua_newtable(state);
     lua_pushvalue(state, -1);
     rawSetField(state, -3, key);
-    return true;
-}
-
-void pushGetters(lua_State* state) {
-    if (!pushAccessors(state, ".get")) return;
-    lua_pushvalue(state, -2);
-    lua_pushvalue(state, -2);
-    rawGetField(state, -2, "__index");
-    lua_pushcclosure(state, indexOwnMembers, 3);
-    rawSetField(state, -3, "__index");
 }
 
 /// Stores the binding in the table on top of the stack.
@@ -143,11 +111,11 @@ void Scope::addDelete(const Parameter* self) const {
 
 void Scope::addVariable(const char* name, const Native& getter, const Native* setter) const {
     pushTable();
-    pushGetters(mState);
+    pushAccessors(mState, kGetters);
     storeBinding(mState, name, {name, Role::Getter, getter, noEcho});
     lua_pop(mState, 1);
     if (setter) {
-        pushAccessors(mState, ".set");
+        pushAccessors(mState, kSetters);
         storeBinding(mState, name, {name, Role::Setter, *setter, noEcho});
         lua_pop(mState, 1);
     }
@@ -156,7 +124,7 @@ void Scope::addVariable(const char* name, const Native& getter, const Native* se
 
 void Scope::addArray(const char* name, size_t length, const Native& getter, const Native& setter) const {
     pushTable();
-    pushGetters(mState);
+    pushAccessors(mState, kGetters);
     lua_newtable(mState);
     storeBinding(mState, "__index", {name, Role::ElementGetter, getter, noEcho, length});
     storeBinding(mState, "__newindex", {name, Role::ElementSetter, setter, noEcho, length});
