@@ -91,8 +91,7 @@ void checkIndex(lua_State* state, const Binding& binding) {
 
 /// A getter has the object at position 1, a setter the value after it. An array's have the array's table in place of
 /// the object, and the index at position 2.
-int accessVariable(lua_State* state) {
-    const Binding& binding = runningBinding(state);
+int access(lua_State* state, const Binding& binding) {
     const int count = binding.native.parameterCount;
     const bool isElement = binding.role == Role::ElementGetter || binding.role == Role::ElementSetter;
     const bool isSetter = binding.role == Role::Setter || binding.role == Role::ElementSetter;
@@ -111,6 +110,17 @@ int accessVariable(lua_State* state) {
     return Call::run(state, binding);
 }
 
+int accessVariable(lua_State* state) { return access(state, runningBinding(state)); }
+
+/// The binding of the function on top of the stack, if that is a closure of `dispatcher`.
+const Binding* bindingOnTop(lua_State* state, lua_CFunction dispatcher) {
+    if (lua_tocfunction(state, -1) != dispatcher) return nullptr;
+    lua_getupvalue(state, -1, 1);
+    const auto* binding = static_cast<const Binding*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    return binding;
+}
+
 bool isFunction(const Binding& binding) {
     return binding.role == Role::Function || binding.role == Role::KeptConstructor;
 }
@@ -118,14 +128,17 @@ bool isFunction(const Binding& binding) {
 }  // namespace
 
 void pushBinding(lua_State* state, Binding binding) {
-    if (lua_tocfunction(state, -1) == callFunction) {
-        lua_getupvalue(state, -1, 1);
-        binding.previous = static_cast<const Binding*>(lua_touserdata(state, -1));
-        lua_pop(state, 1);
-    }
+    binding.previous = bindingOnTop(state, callFunction);
     new (lua_newuserdata(state, sizeof binding)) Binding(binding);
     lua_insert(state, -2);  // As the second upvalue, the previous function keeps its binding alive.
     lua_pushcclosure(state, isFunction(binding) ? callFunction : accessVariable, 2);
+}
+
+int callAccessor(lua_State* state, int arguments) {
+    if (const Binding* binding = bindingOnTop(state, accessVariable)) return access(state, *binding);
+    for (int position = 1; position <= arguments; ++position) lua_pushvalue(state, position);
+    lua_call(state, arguments, 1);
+    return 1;
 }
 
 void raiseSelfError(lua_State* state, const Binding& binding) {

@@ -79,6 +79,10 @@ struct Binding {
 /// function, it becomes the previous overload.
 void pushBinding(lua_State* state, Binding binding);
 
+/// Calls the getter or setter on top of the stack with the `arguments` values at the bottom, and returns the number of
+/// its results. A binding runs in the caller's own frame: that is quicker, and its errors name the script's line.
+int callAccessor(lua_State* state, int arguments);
+
 [[noreturn]] void raiseSelfError(lua_State* state, const Binding& binding);
 [[noreturn]] void raiseError(lua_State* state, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -2,6 +2,8 @@
 
 #include <tolua++.h>
 
+#include "engine/lua/Binding.h"
+
 namespace engine::lua {
 namespace {
 
@@ -44,11 +46,7 @@ int index(lua_State* state) {
     const int classSlot = lua_gettop(state);
     do {
         if (pushEntry(state)) return 1;
-        if (isObject && pushAccessor(state, classSlot)) {
-            lua_pushvalue(state, kSubject);
-            lua_call(state, 1, 1);
-            return 1;
-        }
+        if (isObject && pushAccessor(state, classSlot)) return callAccessor(state, 1);
     } while (goToBase(state, classSlot));
     return 0;
 }
@@ -58,9 +56,8 @@ bool callSetter(lua_State* state) {
     lua_pushvalue(state, kSubject);
     while (goToBase(state, kClassSlot)) {
         if (!pushAccessor(state, kClassSlot)) continue;
-        lua_pushvalue(state, kSubject);
-        lua_pushvalue(state, kValue);
-        lua_call(state, 2, 0);
+        lua_remove(state, kKey);
+        callAccessor(state, 2);
         return true;
     }
     return false;
