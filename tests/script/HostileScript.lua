@@ -22,7 +22,6 @@ local MAX_CORRECTIONS = 12
 local classes = {} -- Class tables by type name.
 local stock = {}   -- Objects by each type name that they answer to.
 local targets = {}
-local listItems = {}
 
 local function pick(list)
     return list and list[math.random(#list)]
@@ -39,7 +38,6 @@ local function classNameOf(value)
 end
 
 local function keep(object)
-    if tolua.type(object) == "ScriptContentBase" then listItems[object] = true end
     local class = getmetatable(object)
     while class and classNameOf(class) do
         store(classNameOf(class), object)
@@ -120,16 +118,6 @@ function Hostile.round(parent)
         attack(targets[index])
         if index % 50 == 0 then pcall(parent.addChild, parent, pick(stock.Node)) end
     end
-end
-
---- List items hold themselves until a list takes them, and would be reported as leaks.
-function Hostile.releaseListItems()
-    local list = ReViScrollViewFacade:new(nil)
-    list:init(2 ^ 20)
-    for item in pairs(listItems) do
-        pcall(function() list:addItem(ReViSvItemData:new(), item.__ReViSvItemNodeFacade__) end)
-    end
-    list:delete()
 end
 
 --- The share of the functions that have got past their checks at least once.

@@ -47,8 +47,7 @@ bool fits(lua_State* state, const Binding& binding, int position, tolua_Error& e
     return lua_isnil(state, position) && acceptsNil(binding, position);
 }
 
-bool argumentsFit(lua_State* state, const Binding& binding, tolua_Error& error) {
-    const int given = lua_gettop(state);
+bool argumentsFit(lua_State* state, const Binding& binding, int given, tolua_Error& error) {
     const int count = binding.native.parameterCount;
     for (int position = 1; position <= count; ++position) {
         if (position > given && binding.defaultAt(position)) return true;
@@ -69,14 +68,15 @@ bool argumentsFit(lua_State* state, const Binding& binding, tolua_Error& error) 
 
 int callFunction(lua_State* state) {
     const Binding* binding = &runningBinding(state);
+    const int given = lua_gettop(state);
     tolua_Error error;
-    while (!argumentsFit(state, *binding, error)) {
+    while (!argumentsFit(state, *binding, given, error)) {
         if (!binding->previous) {
             raiseCheckError(state, *binding, std::string("#ferror in function '") + binding->name + "'.", error);
         }
         binding = binding->previous;
     }
-    const int results = Call::run(state, *binding);
+    const int results = Call::run(state, *binding, given);
     if (binding->role == Role::KeptConstructor) keepBox(state, -results);
     return results;
 }
@@ -107,7 +107,7 @@ int access(lua_State* state, const Binding& binding) {
     if (tolua_Error error; isSetter && !fits(state, binding, count, error)) {
         raiseCheckError(state, binding, "#vinvalid type in variable assignment.", error);
     }
-    return Call::run(state, binding);
+    return Call::run(state, binding, count);
 }
 
 int accessVariable(lua_State* state) { return access(state, runningBinding(state)); }

@@ -9,8 +9,7 @@ namespace engine::lua {
 
 using Kind = Parameter::Kind;
 
-int Call::run(lua_State* state, const Binding& binding) {
-    const int given = lua_gettop(state);
+int Call::run(lua_State* state, const Binding& binding, int given) {
     Call call(state, binding);
     call.completeArguments(given);
     call.pinObjects();
@@ -20,21 +19,21 @@ int Call::run(lua_State* state, const Binding& binding) {
 }
 
 /// Does all that allocates before any object is looked at: an allocation may run a collector that destroys one.
-void Call::completeArguments(int given) const {
+inline void Call::completeArguments(int given) const {
     for (int position = 1; position <= mBinding.native.parameterCount; ++position) {
         if (position > given) pushValue(mState, *mBinding.defaultAt(position));
         if (mBinding.parameter(position).kind == Kind::Text) lua_tostring(mState, position);
     }
 }
 
-void Call::pinObjects() {
+inline void Call::pinObjects() {
     for (; mPinned < mBinding.native.parameterCount; ++mPinned) mObjects[mPinned] = pin(mPinned + 1);
 }
 
-Call::PinnedObject Call::pin(int position) const {
+inline Call::PinnedObject Call::pin(int position) const {
     const Parameter& parameter = mBinding.parameter(position);
     if (!parameter.type || parameter.kind == Kind::ClassTable) return {};
-    Box* box = Box::at(mState, position);
+    auto* box = static_cast<Box*>(userData(position));
     if (box && !box->isGone()) {
         box->pin();
         return {box, box->pointerAs(*parameter.type)};
@@ -62,7 +61,7 @@ void Call::invoke() {
     }
 }
 
-void Call::pushEchoes(int given) const {
+inline void Call::pushEchoes(int given) const {
     const Echo echo = mBinding.options.echo;
     if (echo == Echo::None) return;
     for (int position = 1; position <= given; ++position) {

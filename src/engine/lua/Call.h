@@ -29,8 +29,9 @@ T toInteger(double number) {
 /// exists, and is kept alive until the call ends.
 class Call {
 public:
-    /// Makes the call, and returns the number of its results. A C++ exception becomes a Lua error.
-    static int run(lua_State* state, const Binding& binding);
+    /// Makes the call with the `given` values on the stack, and returns the number of its results. A C++ exception
+    /// becomes a Lua error.
+    static int run(lua_State* state, const Binding& binding, int given);
 
     lua_State* state() const { return mState; }
 

@@ -39,16 +39,15 @@ bool goToBase(lua_State* state, int classSlot) {
 }
 
 int index(lua_State* state) {
-    if (lua_gettop(state) != kKey) return 0;
     const bool isObject = lua_type(state, kSubject) == LUA_TUSERDATA;
     if (isObject && pushFields(state) && pushEntry(state)) return 1;
     if (!lua_getmetatable(state, kSubject)) return 0;
-    const int classSlot = lua_gettop(state);
-    do {
-        if (pushEntry(state)) return 1;
+    while (!pushEntry(state)) {
+        const int classSlot = lua_gettop(state) - 1;
         if (isObject && pushAccessor(state, classSlot)) return callAccessor(state, 1);
-    } while (goToBase(state, classSlot));
-    return 0;
+        if (!goToBase(state, classSlot)) return 0;
+    }
+    return 1;
 }
 
 bool callSetter(lua_State* state) {
