@@ -5,7 +5,8 @@
 -- where many of them die and go on being passed.
 local Hostile = {}
 
-local NUMBERS = { 0, 1, 2, -1, 0.5, 7, 300, 2 ^ 31, -2 ^ 31, 2 ^ 53, 1e300, -1e300, 1 / 0, -1 / 0, 0 / 0 }
+local NUMBERS = { 0, -1, 0.5, 300, 2 ^ 31, -2 ^ 31, 2 ^ 53, 1e300, -1e300, 1 / 0, -1 / 0, 0 / 0,
+    1, 2, 1001, 2001, 3001, 4001 } -- The second line finds rows in the demo's tables.
 local TEXTS = { "", "a", "a\0b", "\255\254", "%s%n", "1_1_1,,_", ("\233\190\153"):rep(200), "GiftPopUp.vlay",
     "icons/gem.png", "fonts/text.fnt", "MainScenePage", "Open" }
 local PLAIN = {

@@ -1,9 +1,9 @@
 #include "core/text/GameMaths.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "core/text/StringConverter.h"
 #include "engine/files/Crc16.h"

@@ -21,7 +21,8 @@ void ActionInterval::step(float seconds) {
 
 void ActionInterval::seek(float progress, float shown) {
     mProgress = progress;
-    update(shown);
+    // A script may use one action in two places, and stop it in one of them.
+    if (getTarget()) update(shown);
 }
 
 }  // namespace engine

@@ -33,8 +33,14 @@ bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
     return true;
 }
 
+/// A container that has been moved elsewhere in the tree is still its view's content.
+bool ScrollView::isContentOf(const Node* node) const {
+    const auto* view = dynamic_cast<const ScrollView*>(node);
+    return view && (view == this || isContentOf(view->getContainer()));
+}
+
 void ScrollView::setContainer(Node* container) {
-    if (container && isWithin(*container)) return;
+    if (container && (isWithin(*container) || isContentOf(container))) return;
     Ref<Node> next = container;
     if (!next) {
         next = makeRef<Layer>();

@@ -121,6 +121,7 @@ private:
         float elapsed = 0;
     };
 
+    bool isContentOf(const Node* node) const;
     bool isInView(Point world) const;
     Point alongDirection(Point distance) const;
     Point withinLimits(Point offset, float zoom) const;

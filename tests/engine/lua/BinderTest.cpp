@@ -219,7 +219,8 @@ TEST_F(Binder, ScriptsMayAddMethodsToAClassAndOverrideThemOnAnObject) {
     lua.run(R"(function King:double() return self:size() * 2 end
                function Card:isFree() return self:getCost() == 0 end
                card = Card(); function card:getCost() return 0 end)");
-    EXPECT_EQ(lua.run("tolua.cast(Piece:onBoard(), 'King'):double(), Hero():isFree(), card:isFree()"), "10, false, true");
+    EXPECT_EQ(lua.run("tolua.cast(Piece:onBoard(), 'King'):double(), Hero():isFree(), card:isFree()"),
+              "10, false, true");
 }
 
 TEST_F(Binder, CollectsLocalObjectsAndKeepsNewOnesUntilDeleted) {

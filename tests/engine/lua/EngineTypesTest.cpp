@@ -35,6 +35,21 @@ TEST_F(EngineTypes, ActionsMoveANodeAndCallBack) {
     EXPECT_EQ(lua.run("arrived.x, arrived.y, scene:getChildrenCount()"), "15, 20, 0");
 }
 
+TEST_F(EngineTypes, AnActionUsedTwiceAtOnceSurvivesTheEndOfOneUse) {
+    lua.run(R"(
+        local move, first = Actions:moveBy(1, Point(5, 5)), Node:create()
+        second = Node:create()
+        scene:addChild(first)
+        scene:addChild(second)
+        first:runAction(Actions:sequence(move, Actions:delay(1)))
+        second:runAction(Actions:sequence(move, Actions:delay(1)))
+    )");
+    stage.step();
+    lua.run("second:removeFromParent()");
+    stage.run(2.1f);
+    EXPECT_EQ(stage.scene().getChildren().front()->numberOfRunningActions(), 0U);
+}
+
 TEST_F(EngineTypes, AButtonMayReplaceItsOwnCallback) {
     lua.run(R"(
         local menu, button = Menu:create(), MenuItemImage:create("")
