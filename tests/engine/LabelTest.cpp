@@ -6,6 +6,8 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/Typeface.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
@@ -169,6 +171,12 @@ TEST_F(BitmapLabel, ABrokenFontGivesOneLogLineAndNoLabel) {
     mSandbox.addToPackage("bad.ttf", "junk");
     EXPECT_EQ(LabelTTF::create("A", "bad.ttf", 20), nullptr);
     EXPECT_THAT(log.take(), HasSubstr("bad.ttf"));
+}
+
+TEST(Typeface, IsLoadedOnceHoweverItsPathIsSpelled) {
+    const Typeface* face = Typeface::named(kSystemFont);
+    ASSERT_NE(face, nullptr);
+    for (const std::string prefix : {"/", "/.", "/usr/.."}) EXPECT_EQ(Typeface::named(prefix + kSystemFont), face);
 }
 
 }  // namespace

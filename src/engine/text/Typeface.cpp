@@ -4,6 +4,7 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Handle.h"
@@ -69,13 +70,17 @@ const Typeface* Typeface::fallback() {
 }
 
 const Typeface* Typeface::load(const std::string& path) {
-    static Immortal<std::map<std::string, std::unique_ptr<Typeface>>> faces;
-    std::unique_ptr<Typeface>& face = (*faces)[path];
-    if (!face) face = std::make_unique<Typeface>(FileUtils::instance().getFileData(path).value_or(""));
-    if (face->mFace->handle) return face.get();
+    static Immortal<std::map<std::string, std::shared_ptr<Typeface>>> faces;
+    if (const auto known = faces->find(path); known != faces->end()) return known->second.get();
+
+    // A face stays for good, and outside text can spell the path of one file in any number of ways.
+    std::string bytes = FileUtils::instance().getFileData(path).value_or("");
+    const auto same = std::find_if(faces->begin(), faces->end(),
+                                   [&](const auto& entry) { return entry.second->mFace->bytes == bytes; });
+    const auto face = same != faces->end() ? same->second : std::make_shared<Typeface>(std::move(bytes));
+    if (face->mFace->handle) return faces->emplace(path, face).first->second.get();
 
     log("%s: not a TrueType font", path.c_str());
-    faces->erase(path);
     return nullptr;
 }
 
