@@ -8,15 +8,14 @@ foreach(line IN LISTS floor_lines)
     set(folder ${CMAKE_MATCH_2})
     set(FLOOR_OF_${folder} ${CMAKE_MATCH_1})
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
-    if(sources)
+    # The schema's library is made of generated code, and exists already.
+    if(NOT TARGET kelvaris_${folder})
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
         add_library(kelvaris_${folder} OBJECT ${sources})
         target_link_libraries(kelvaris_${folder} PRIVATE kelvaris_dependencies)
         add_dependencies(kelvaris_${folder} schema_code)
     endif()
-    if(TARGET kelvaris_${folder})
-        list(APPEND LIBRARY_FOLDERS ${folder})
-    endif()
+    list(APPEND LIBRARY_FOLDERS ${folder})
 endforeach()
 
 # Links a folder of src/ and the floors below it into `target`; for any other name, the whole library.

@@ -45,7 +45,8 @@ foreach(folder IN LISTS test_folders)
     target_compile_options(${folder}_tests PRIVATE -O0)
     target_link_libraries(${folder}_tests PRIVATE test_main test_support)
     add_dependencies(${folder}_tests demo_package)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${folder})
 endforeach()
 add_dependencies(runs_tests kelvaris host server demo_package)
 
