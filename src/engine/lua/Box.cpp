@@ -164,13 +164,6 @@ bool Box::giveUp() {
     return hadClaim;
 }
 
-bool Box::handOver() {
-    if (!mOwned || mPins > 1) return false;
-    static_cast<void>(mOwned.release());
-    if (!mTracked) mPointer = nullptr;
-    return true;
-}
-
 void Box::pin() {
     // An engine object that no Ref holds belongs to something else, and a passing Ref would delete it.
     if (mPins++ == 0 && mCounted && mCounted->referenceCount() > 0) mPinnedReference = mCounted;

@@ -37,8 +37,6 @@ public:
     void claim(Owned owned) { mOwned = std::move(owned); }
     /// Ends the script's claim, and says whether there was one. An engine object lives on while native code holds it.
     bool giveUp();
-    /// Passes sole ownership to the one call that has the box pinned. False when the box does not have it to give.
-    bool handOver();
 
     /// While pinned, neither an engine object nor what the script owns is destroyed, whatever a handler does during a
     /// native call. The box must not be gone.

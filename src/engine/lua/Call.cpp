@@ -90,14 +90,6 @@ LuaHandler Call::handler(int position) const {
     return LuaHandler::adopt(LuaEngine::addScriptHandler(mState, position));
 }
 
-void* Call::takeObject(int position) const {
-    const PinnedObject& pinned = mObjects[position - 1];
-    if (pinned.box && !pinned.box->handOver()) {
-        raiseError(mState, "argument #%d of '%s' is not the script's to give away", position, mBinding.name);
-    }
-    return pinned.pointer;
-}
-
 bool Call::giveUpObject(int position) const {
     Box* box = mObjects[position - 1].box;
     return box && box->giveUp();

@@ -43,8 +43,6 @@ public:
     LuaHandler handler(int position) const;
     /// The object as the parameter's type; null for nil.
     void* object(int position) const { return mObjects[position - 1].pointer; }
-    /// `object`, whose ownership passes to the caller. Raises an error unless the script owns it.
-    void* takeObject(int position) const;
     /// Whether the script had a claim to give up.
     bool giveUpObject(int position) const;
 

@@ -109,14 +109,6 @@ template <class T>
 struct Reader<Ref<T>> : Reader<T*> {};
 
 template <class T>
-struct Reader<std::unique_ptr<T>> : Reader<T*> {
-    static_assert(std::has_virtual_destructor_v<T>, "the script may hand over an object of a derived class");
-    static std::unique_ptr<T> read(const Call& call, int position) {
-        return std::unique_ptr<T>(static_cast<T*>(call.takeObject(position)));
-    }
-};
-
-template <class T>
 struct Reader<Given<T>> : Reader<T*> {
     static Given<T> read(const Call& call, int position) {
         return {Reader<T*>::read(call, position), call.giveUpObject(position)};

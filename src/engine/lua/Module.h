@@ -26,7 +26,7 @@
 /// | `Bytes`                         | the same                  | every byte; `first(length)` checks a length        |
 /// | T, T&, const T&                 | a T or a derived object   | the object                                         |
 /// | T*, Ref<T>                      | the same; nil by `orNil`  | the object, or null                                |
-/// | unique_ptr<T>, `Given<T>`       | as T*                     | the object, which the script no longer owns        |
+/// | `Given<T>`                      | as T*                     | the object, which the script no longer owns        |
 /// | `LuaHandler`                    | function                  | a reference to it                                  |
 /// | void*                           | userdata, nil             | its address                                        |
 ///

@@ -89,7 +89,7 @@ void bindConversions(Module& module) {
         .function("nameOf", [](Card* card) { return card->name.substr(0, 6); })
         .function(
             "isNull", [](Card* card) { return card == nullptr; }, orNil)
-        .function("fail", [](LuaHandler, std::unique_ptr<Card>) { throw std::runtime_error("no luck"); })
+        .function("fail", [](LuaHandler, Given<Piece>) { throw std::runtime_error("no luck"); })
         .function("failOddly", [] { throw 1; });
 }
 
@@ -101,7 +101,6 @@ int openTestApi(lua_State* state) {
         .destructor()
         .constant("SPADES", Suit::Spades)
         .function("top", [] { return deck.get(); })
-        .function("discard", [](std::unique_ptr<Card> card) { deck = std::move(card); })
         .method("getCost", &Card::getCost)
         .method("play", &Card::play)
         .variable("name", &Card::name)
@@ -273,25 +272,14 @@ TEST_F(Binder, CastsAreChecked) {
               "nil, nil, nil");
 }
 
-TEST_F(Binder, HandsAnObjectOverOnlyOnce) {
-    lua.run("card = Hero(); Card:discard(card)");
-    EXPECT_EQ(lua.errorOf("Card:discard(card)"), "argument #2 of 'discard' is not the script's to give away");
-    lua.run("card = nil");
-    lua.collectGarbage();
-    EXPECT_EQ(liveObjects, 1);
-}
-
 TEST_F(Binder, AnObjectOutlivesTheCallDuringWhichItIsDeleted) {
     EXPECT_THAT(lua.run("card = Card:new(); return card:play(function() card:delete() end)"), HasSubstr("a name"));
     EXPECT_EQ(liveObjects, 0);
-
-    lua.run("card = Card:new(); card:play(function() given = pcall(Card.discard, Card, card) end)");
-    EXPECT_EQ(lua.run("given"), "false");
 }
 
 TEST_F(Binder, AnExceptionBecomesALuaErrorAndLeaksNothing) {
     lua.run("weak = setmetatable({}, { __mode = 'k' }); handler = function() end; weak[handler] = true");
-    EXPECT_EQ(lua.errorOf("fail(handler, Card:new())"), "error in function 'fail': no luck");
+    EXPECT_EQ(lua.errorOf("fail(handler, Piece:new())"), "error in function 'fail': no luck");
     EXPECT_EQ(liveObjects, 0);
     lua.run("handler = nil");
     lua.collectGarbage();
