@@ -23,38 +23,31 @@ struct Actions {};
 struct Screen {};
 struct StoredSettings {};
 
+Point makePoint(float x, float y) { return {x, y}; }
+Size makeSize(float width, float height) { return {width, height}; }
+Rect makeRect(float x, float y, float width, float height) { return {{x, y}, {width, height}}; }
+Color3B makeColor(uint8_t red, uint8_t green, uint8_t blue) { return {red, green, blue}; }
+
 void bindGeometry(Module& module) {
     module.type<Point>("Point")
-        .factory(
-            [](float x, float y) {
-                return Point{x, y};
-            },
-            defaults(0, 0))
+        .factory(makePoint, defaults(0, 0))
+        .destructor()
         .variable("x", &Point::x)
         .variable("y", &Point::y);
     module.type<Size>("Size")
-        .factory(
-            [](float width, float height) {
-                return Size{width, height};
-            },
-            defaults(0, 0))
+        .factory(makeSize, defaults(0, 0))
+        .destructor()
         .variable("width", &Size::width)
         .variable("height", &Size::height);
     module.type<Rect>("Rect")
-        .factory(
-            [](float x, float y, float w, float h) {
-                return Rect{{x, y}, {w, h}};
-            },
-            defaults(0, 0, 0, 0))
+        .factory(makeRect, defaults(0, 0, 0, 0))
+        .destructor()
         .variable("origin", &Rect::origin)
         .variable("size", &Rect::size)
         .method("containsPoint", &Rect::containsPoint);
     module.type<Color3B>("Color3B")
-        .factory(
-            [](uint8_t r, uint8_t g, uint8_t b) {
-                return Color3B{r, g, b};
-            },
-            defaults(0, 0, 0))
+        .factory(makeColor, defaults(0, 0, 0))
+        .destructor()
         .variable("r", &Color3B::r)
         .variable("g", &Color3B::g)
         .variable("b", &Color3B::b);
@@ -82,10 +75,7 @@ void bindNodeTree(Class<Node>& node) {
 void bindNodePlacement(Class<Node>& node) {
     node.method("getPosition", &Node::getPosition)
         .method("setPosition", &Node::setPosition)
-        .method("setPosition",
-                [](Node& self, float x, float y) {
-                    self.setPosition({x, y});
-                })
+        .method("setPosition", [](Node& self, float x, float y) { self.setPosition(makePoint(x, y)); })
         .method("getPositionX", &Node::getPositionX)
         .method("setPositionX", &Node::setPositionX)
         .method("getPositionY", &Node::getPositionY)
