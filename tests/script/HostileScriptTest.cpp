@@ -33,9 +33,8 @@ TEST(HostileScript, EveryCallReturnsOrRaisesALuaError) {
     lua.engine().setGlobal("seed", GTEST_FLAG_GET(random_seed));
     lua.run("Hostile = dofile('" + sourcePath("tests/script/HostileScript.lua") + "')");
     // These reach beyond the sandbox.
-    lua.run(
-        R"(Hostile.prepare(plainGlobals, { ["libOS.rmdir"] = true, ["HttpClient.send"] = true, ["XHttpClient.send"] = true })
-               math.randomseed(seed))");
+    lua.run(R"(spared = { ["libOS.rmdir"] = true, ["HttpClient.send"] = true, ["XHttpClient.send"] = true })");
+    lua.run("Hostile.prepare(plainGlobals, spared); math.randomseed(seed)");
 
     for (int round = 0; round < kRounds; ++round) {
         lua.engine().setGlobal("parent", engine::LuaObject(stage.add(engine::Node::create())));
@@ -46,7 +45,7 @@ TEST(HostileScript, EveryCallReturnsOrRaisesALuaError) {
         stage.scene().removeAllChildren();
         lua.collectGarbage();
     }
-    // The rest mostly belong to rows of tables that the demo leaves empty.
+    // The rest are nearly all fields of table rows that no random lookup has found.
     EXPECT_GT(std::stod(lua.run("Hostile.reach()")), 0.7);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/widgets/ScrollView.h"
 #include "platform/GamePlatformInfo.h"
 #include "support/JavaHost.h"
 #include "support/LuaSession.h"
@@ -102,6 +103,24 @@ TEST_F(ScriptApi, ScrollViewsAndLayouts) {
     });
     EXPECT_THAT(lua.errorOf("view:addChild(Node:create(), 1, 2, 3)"), HasSubstr("error in function 'addChild'."));
     EXPECT_THAT(lua.errorOf("view:pause(MsgToTab())"), HasSubstr("'Object' expected"));
+}
+
+TEST_F(ScriptApi, AScrollViewSwallowsTouchesOnlyIfAskedOnceItIsShown) {
+    Stage stage;
+    const engine::Ref<engine::ScrollView> view = engine::ScrollView::create();
+    lua.engine().setGlobal("view", engine::LuaObject(view.get()));
+    lua.run("ScriptMathToLua:setSwallowsTouches(nil); ScriptMathToLua:setSwallowsTouches(view)");
+    EXPECT_FALSE(view->swallowsTouches());
+
+    stage.add(view.get());
+    lua.run("ScriptMathToLua:setSwallowsTouches(view)");
+    EXPECT_TRUE(view->swallowsTouches());
+}
+
+TEST_F(ScriptApi, TheChatApplicationIsOpenedThroughTheHost) {
+    JavaHost java;
+    lua.run("ScriptMathToLua:showWXChat()");
+    EXPECT_THAT(java.takeCalls("openWeChat"), testing::SizeIs(1));
 }
 
 TEST_F(ScriptApi, APurchaseReachesTheChannel) {

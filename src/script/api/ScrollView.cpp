@@ -4,8 +4,20 @@
 #include "script/ScriptMathToLua.h"
 #include "script/api/Families.h"
 
+namespace {
+
 using namespace engine;
 using namespace engine::lua;
+
+void pauseContent(ScrollView& view, Object* /*sender*/) { view.pause(); }
+void resumeContent(ScrollView& view, Object* /*sender*/) { view.resume(); }
+
+template <class... OrderAndTag>
+void addChild(ScrollView& view, Node* child, OrderAndTag... orderAndTag) {
+    view.addChild(child, orderAndTag...);
+}
+
+}  // namespace
 
 void api::bindScrollView(Module& module) {
     module.constant("kScrollViewDirectionNone", ScrollView::Direction::None)
@@ -27,10 +39,8 @@ void api::bindScrollView(Module& module) {
         .method("minContainerOffset", &ScrollView::minContainerOffset)
         .method("maxContainerOffset", &ScrollView::maxContainerOffset)
         .method("isNodeVisible", &ScrollView::isNodeVisible, orNil)
-        .method(
-            "pause", [](ScrollView& view, Object* /*sender*/) { view.pause(); }, orNil)
-        .method(
-            "resume", [](ScrollView& view, Object* /*sender*/) { view.resume(); }, orNil)
+        .method("pause", pauseContent, orNil)
+        .method("resume", resumeContent, orNil)
         .method("isDragging", &ScrollView::isDragging)
         .method("isTouchMoved", &ScrollView::isTouchMoved)
         .method("isBounceable", &ScrollView::isBounceable)
@@ -44,12 +54,9 @@ void api::bindScrollView(Module& module) {
         .method("isClippingToBounds", &ScrollView::isClippingToBounds)
         .method("setClippingToBounds", &ScrollView::setClippingToBounds)
         .method("visit", &ScrollView::visit)
-        .method(
-            "addChild", [](ScrollView& view, Node* child, int z, int tag) { view.addChild(child, z, tag); }, orNil)
-        .method(
-            "addChild", [](ScrollView& view, Node* child, int z) { view.addChild(child, z); }, orNil)
-        .method(
-            "addChild", [](ScrollView& view, Node* child) { view.addChild(child); }, orNil)
+        .method("addChild", addChild<int, int>, orNil)
+        .method("addChild", addChild<int>, orNil)
+        .method("addChild", addChild<>, orNil)
         .method("setTouchEnabled", &ScrollView::setTouchEnabled)
         .method("forceRecaculateChildren", &ScrollView::forceRecaculateChildren);
     module.type<ScriptMathToLua>("ScriptMathToLua")
