@@ -1,6 +1,8 @@
 #include "net/ThreadSocket.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "net/PacketManager.h"
@@ -26,12 +28,12 @@ void ThreadSocket::sendPacket(std::string frame, int opcode) {
     mQueue.push_back(std::make_unique<SocketSendTask>(std::move(frame), opcode));
 }
 
-void ThreadSocket::discardUnsent(int opcode) {
-    const auto sendsOpcode = [opcode](const auto& task) {
+void ThreadSocket::discardUnsent(std::optional<int> opcode) {
+    const auto isDiscarded = [opcode](const auto& task) {
         const auto* send = dynamic_cast<const SocketSendTask*>(task.get());
-        return send && send->opcode() == opcode;
+        return send && (!opcode || send->opcode() == *opcode);
     };
-    mQueue.erase(std::remove_if(mQueue.begin(), mQueue.end(), sendsOpcode), mQueue.end());
+    mQueue.erase(std::remove_if(mQueue.begin(), mQueue.end(), isDiscarded), mQueue.end());
 }
 
 void ThreadSocket::disconnect() {

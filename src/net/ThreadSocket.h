@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -22,8 +23,8 @@ public:
     void connect(const std::string& host, int port);
     /// Queues a frame. While there is no connection it waits for the next one.
     void sendPacket(std::string frame, int opcode);
-    /// Takes the frames of an opcode out of the queue.
-    void discardUnsent(int opcode);
+    /// Takes the frames of one opcode, or all frames, out of the queue.
+    void discardUnsent(std::optional<int> opcode = std::nullopt);
 
     /// Closes the socket and drops every task, after waiting for one that is running. Nothing when idle.
     void disconnect();

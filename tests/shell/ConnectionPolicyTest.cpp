@@ -163,7 +163,7 @@ TEST_F(Connection, AReloginReconnectsAndSendsTheAccountOncePerCoolDown) {
     EXPECT_TRUE(isReconnecting()) << "the login reply's time-out tries again";
 }
 
-TEST_F(Connection, TheLoginOfAFailedConnectIsNotSentOnTheNext) {
+TEST_F(Connection, ALoginFromTheLoginFrameInheritsNothingOfAFailedConnection) {
     LoopbackPeer unreachable;
     unreachable.refuse();
     PacketRecorder recorder({7});
@@ -171,11 +171,25 @@ TEST_F(Connection, TheLoginOfAFailedConnectIsNotSentOnTheNext) {
     manager.init("127.0.0.1", unreachable.port());
     manager.sendPakcet(LOGIN_C, &first);
     ASSERT_TRUE(pumpUntil([&] { return !recorder.events.empty(); }));
+    manager.sendPakcet(500, "of the last account", 0, false);
+    manager.disconnect();
 
     manager.init("127.0.0.1", peer.port());
     manager.sendPakcet(LOGIN_C, &second);
     ASSERT_TRUE(accepted() && peerGot({LOGIN_C}));
     EXPECT_EQ(peer.received(), encodeFrame(LOGIN_C, second.SerializeAsString()));
+}
+
+TEST_F(Connection, TheReplyToARepeatedLoginEndsTheWait) {
+    ASSERT_TRUE(connected());
+    relogin.setEnabled(true);
+    relogin.forceSentPacket();
+    ASSERT_TRUE(accepted());
+    request(500);
+    relogin.forceSentPacket();
+    EXPECT_EQ(awaited(), "501|1,1001|1,");
+    receive(LOGIN_S);
+    EXPECT_EQ(awaited(), "501|1,");
 }
 
 TEST_F(Connection, AFailedPacket993PutsOneReloginAheadOfTheNextSend) {

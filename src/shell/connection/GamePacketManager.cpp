@@ -24,6 +24,17 @@ constexpr int kQuietlyFailingOpcode = 993;
 
 const bool registered = PacketManager::Get()->registerPacketSendListener(GamePacketManager::Get());
 
+/// A login goes out on a new connection, where no reply to an earlier one will come. What was sent without a
+/// connection is still queued: from the login frame, all of it may be meant for another server or account.
+void replaceEarlierLogin() {
+    waitingManager::Get()->abandonWaitsFor(LOGIN_S);
+    if (GamePrecedure::Get()->isInLoadingScene()) {
+        ThreadSocket::Get()->discardUnsent();
+    } else {
+        ThreadSocket::Get()->discardUnsent(LOGIN_C);
+    }
+}
+
 }  // namespace
 
 void GamePacketManager::onPreSend(int opcode, const ProtocolMessage*, bool) { prepareSend(opcode); }
@@ -32,8 +43,7 @@ void GamePacketManager::onPreSend(int opcode, const char*, int, bool) { prepareS
 
 void GamePacketManager::prepareSend(int opcode) {
     if (std::exchange(mNeedRelogin, false)) LoginPacket::Get()->forceSentPacket();
-    // The login of a failed connect is still queued, and may be meant for another server or account.
-    if (opcode == LOGIN_C) ThreadSocket::Get()->discardUnsent(LOGIN_C);
+    if (opcode == LOGIN_C) replaceEarlierLogin();
 }
 
 void GamePacketManager::onPostSend(int opcode, const ProtocolMessage*, bool wait, int replyOpcode) {

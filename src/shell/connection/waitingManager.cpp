@@ -66,6 +66,10 @@ void waitingManager::endWaiting() {
     if (LoadingAniPage* page = cover()) page->hidePage();
 }
 
+void waitingManager::abandonWaitsFor(int replyOpcode) {
+    while (mAwaited.count(replyOpcode) > 0) _decreaseReason(replyOpcode);
+}
+
 void waitingManager::update(float dt) {
     if (!getWaiting()) return;
     mTimeLeft -= dt;

@@ -32,6 +32,8 @@ public:
     void endWaiting();
     /// Gives up every wait, without a word to anyone.
     void forgetWaits() { mAwaited.clear(); }
+    /// Ends the waits for a reply that can no longer come, as if it had.
+    void abandonWaitsFor(int replyOpcode);
 
     /// Runs the time-out down. At its end the handlers hear `onTimeout` for each awaited reply.
     void update(float dt);
