@@ -16,6 +16,8 @@ final class Game implements AutoCloseable, Window.Listener {
     private long frameNanos = 1_000_000_000L / 60;
     private long nextFrame;
     private boolean touching;
+    /** Only then is the mouse the finger: hovering must not drag a touch that a step has begun. */
+    private boolean mouseDown;
     private boolean inBackground;
     private boolean closed;
 
@@ -86,18 +88,22 @@ final class Game implements AutoCloseable, Window.Listener {
 
     @Override
     public void onMouseDown(int x, int y) {
-        if (!Dialogs.anyOpen())
+        mouseDown = !Dialogs.anyOpen();
+        if (mouseDown)
             press(x, y);
     }
 
     @Override
     public void onMouseMove(int x, int y) {
-        move(x, y);
+        if (mouseDown)
+            move(x, y);
     }
 
     @Override
     public void onMouseUp(int x, int y) {
-        lift(x, y);
+        if (mouseDown)
+            lift(x, y);
+        mouseDown = false;
     }
 
     @Override
