@@ -36,7 +36,7 @@ void uploadQuadIndices() {
 void describeAttribute(GLuint attribute, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
 }
 
 /// Maps `from` onto `to`.

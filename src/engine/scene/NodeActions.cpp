@@ -67,7 +67,7 @@ void Node::stepActions(float seconds) {
 void Node::scheduleUpdate(int priority) {
     const auto tick = [this](float seconds) {
         const Ref<Node> held(this);
-        update(seconds);
+        held->update(seconds);
     };
     mUpdateCall = Scheduler::instance().everyFrame(tick, priority);
     mUpdateCall.setPaused(mPaused);

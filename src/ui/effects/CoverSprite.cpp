@@ -9,14 +9,6 @@ bool CoverSprite::initWithTexture(Texture2D* base, Texture2D* cover, const Rect&
     return true;
 }
 
-void CoverSprite::draw() {
-    if (mCover) {
-        ShaderSprite::draw();
-    } else {
-        Sprite::draw();
-    }
-}
-
 void CoverSprite::initUniforms(const ShaderProgram& program) {
     mCoverLocation = program.uniformLocation("GL_Texture1");
 }

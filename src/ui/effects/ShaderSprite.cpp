@@ -33,7 +33,7 @@ void ShaderSprite::initProgram() {
 }
 
 void ShaderSprite::draw() {
-    if (!mProgram || !getTexture()) {
+    if (!mProgram || !getTexture() || !hasShaderInputs()) {
         Sprite::draw();
         return;
     }

@@ -29,6 +29,8 @@ protected:
     virtual void initUniforms(const engine::ShaderProgram& program) = 0;
     /// Called before each draw, with the program in use.
     virtual void setUniforms(const engine::ShaderProgram& program) const = 0;
+    /// False while the shader lacks an input; the sprite then draws plainly.
+    virtual bool hasShaderInputs() const { return true; }
     /// The blending that the shader's result is made for.
     virtual engine::BlendFunc shaderBlend() const { return engine::kBlendStraightAlpha; }
 
