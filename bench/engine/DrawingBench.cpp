@@ -4,12 +4,20 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <stdexcept>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "engine/widgets/Scale9Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/Figures.h"
+#include "support/Sandbox.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -28,6 +36,42 @@ Node* addCrowd(Stage& stage, int count) {
         crowd->addChild(sprite);
     }
     return crowd;
+}
+
+/// A piece that failed to load would make the figures look better than they are.
+template <class Piece>
+Piece* loaded(Piece* piece) {
+    if (!piece) throw std::runtime_error("the demo package lacks a picture or a font");
+    return piece;
+}
+
+/// A row of a list as the pages have them: a panel, both kinds of label and a button.
+Node* listRow(Size size) {
+    Node* row = loaded(Scale9Sprite::create("UI/panel.png"));
+    row->setContentSize(size);
+    row->setAnchorPoint({});
+    MenuItem* button = MenuItemImage::create("UI/button_gold.png");
+    const std::initializer_list<Node*> pieces = {loaded(LabelTTF::create("Sword 长剑", "", 24)),
+                                                 loaded(LabelBMFont::create("Level 12", "fonts/text.fnt")),
+                                                 Menu::createWithItem(loaded(button))};
+    for (Node* piece : pieces) {
+        row->addChild(piece);
+        piece->setPosition({size.width * static_cast<float>(row->getChildrenCount()) / 4, size.height / 2});
+    }
+    return row;
+}
+
+/// Adds a scroll view that fills the frame, with more rows than it shows.
+void addList(Stage& stage) {
+    constexpr int kRows = 20;
+    constexpr Size kRowSize{640, 100};
+    ScrollView* list = stage.add(ScrollView::create(stage.scene().getContentSize()));
+    list->setContentSize({kRowSize.width, kRows * kRowSize.height});
+    for (int i = 0; i < kRows; ++i) {
+        Node* row = listRow(kRowSize);
+        row->setPositionY(static_cast<float>(i) * kRowSize.height);
+        list->addChild(row);
+    }
 }
 
 }  // namespace
@@ -50,9 +94,12 @@ FIGURES(Batching) {
 }
 
 FIGURES(IdleFrames) {
+    const Sandbox sandbox;
+    sandbox.copyDemoPackage();
     Stage stage;
     stage.add(LayerColor::create({20, 30, 40, 255}))->scheduleUpdate();
     addCrowd(stage, 1000)->runAction(actions::repeatForever(actions::delay(0.1f)));
+    addList(stage);
     stage.run(0.1f);
 
     const size_t before = allocations;
