@@ -20,8 +20,7 @@ struct Files : testing::Test {
 };
 
 TEST_F(Files, TheFirstSearchPathWinsAndWithinItTheResolutionFolder) {
-    files.setSearchPaths({sandbox.home("update"), ""});
-    files.addSearchPath("lua");
+    files.setSearchPaths({sandbox.home("update"), "", "lua"});
     files.addResolutionFolder("hd");
     EXPECT_FALSE(files.isFileExist("a.txt"));
 
@@ -90,12 +89,10 @@ TEST_F(Files, SettingsComeBackInTheNextRun) {
     UserSettings first(sandbox.home("s.xml"));
     first.setStringForKey(awkward, awkward);
     first.setIntegerForKey("number", -7);
-    first.setBoolForKey("switch", false);
 
     const UserSettings second(sandbox.home("s.xml"));
     EXPECT_EQ(second.getStringForKey(awkward), awkward);
     EXPECT_EQ(second.getIntegerForKey("number"), -7);
-    EXPECT_FALSE(second.getBoolForKey("switch", true));
     EXPECT_EQ(second.getIntegerForKey("absent", 5), 5);
 }
 

@@ -25,16 +25,15 @@ TEST_F(SchedulerTest, RunsByPriorityThenByArrival) {
     EXPECT_EQ(calls, "bdabcd");
 }
 
-TEST_F(SchedulerTest, AnIntervalDoesNotDriftAndStandsStillWhilePaused) {
-    std::vector<float> gaps;
-    auto call = scheduler.every(1, [&](float seconds) { gaps.push_back(seconds); });
-    for (int frame = 0; frame < 4; ++frame) scheduler.update(0.75f);
+TEST_F(SchedulerTest, TimeStandsStillForAPausedCall) {
+    std::vector<float> frames;
+    auto call = scheduler.everyFrame([&](float seconds) { frames.push_back(seconds); });
+    scheduler.update(0.75f);
     call.setPaused(true);
     scheduler.update(10);
     call.setPaused(false);
     scheduler.update(0.5f);
-    scheduler.update(0.5f);
-    EXPECT_THAT(gaps, testing::ElementsAre(1.5f, 0.75f, 0.75f, 1.0f));
+    EXPECT_THAT(frames, testing::ElementsAre(0.75f, 0.5f));
 }
 
 TEST_F(SchedulerTest, ACallbackMayCancelAndScheduleCalls) {

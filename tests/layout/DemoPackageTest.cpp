@@ -5,7 +5,6 @@
 
 #include "core/Language.h"
 #include "engine/files/Disk.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "layout/LayoutContainer.h"
@@ -36,7 +35,7 @@ class DemoPackage : public testing::Test {
 protected:
     DemoPackage() {
         mSandbox.copyDemoPackage();
-        engine::FileUtils::instance().addSearchPath("vlay");
+        Sandbox::addSearchPath("vlay");
         Language::Get()->init("Lang/chinese.lang");
     }
 

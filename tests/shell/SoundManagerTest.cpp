@@ -7,7 +7,6 @@
 #include "core/messages/GameMessages.h"
 #include "core/messages/MessageManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/files/FileUtils.h"
 #include "engine/files/UserSettings.h"
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
@@ -20,7 +19,7 @@ struct Sound : testing::Test {
     Sound() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         files.copyDemoPackage();
-        engine::FileUtils::instance().addSearchPath("audio");
+        Sandbox::addSearchPath("audio");
     }
     ~Sound() override { engine::AudioEngine::end(); }
 

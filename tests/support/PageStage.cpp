@@ -2,7 +2,6 @@
 
 #include "core/messages/GameMessages.h"
 #include "core/messages/MessageManager.h"
-#include "engine/files/FileUtils.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ std::string inWords(const GameMessage& message) {
 
 PageStage::PageStage() {
     files.copyDemoPackage();
-    for (const char* folder : {"vlay", "txt"}) engine::FileUtils::instance().addSearchPath(folder);
+    for (const char* folder : {"vlay", "txt"}) Sandbox::addSearchPath(folder);
     for (unsigned type = MSG_MAINFRAME_CHANGEPAGE; type <= MSG_MAINFRAME_MSGSHOW; ++type) {
         MessageManager::Get()->regisiterMessageHandler(type, this);
     }

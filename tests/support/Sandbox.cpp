@@ -42,3 +42,9 @@ void Sandbox::copyDemoPackage() const {
     fs::copy(buildPath("package"), package(), fs::copy_options::recursive | fs::copy_options::skip_existing);
     engine::FileUtils::instance().purgeCachedEntries();
 }
+
+void Sandbox::addSearchPath(const std::string& folder) {
+    auto paths = engine::FileUtils::instance().getSearchPaths();
+    paths.push_back(folder);
+    engine::FileUtils::instance().setSearchPaths(paths);
+}

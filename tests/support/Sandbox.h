@@ -21,6 +21,9 @@ public:
     /// Fills the package with a copy of the demo package.
     void copyDemoPackage() const;
 
+    /// Has a folder of the package searched after the others.
+    static void addSearchPath(const std::string& folder);
+
 private:
     std::string mRoot;
 };

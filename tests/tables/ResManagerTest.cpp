@@ -111,7 +111,7 @@ TEST_F(Goods, AttributesAreShownAsPointsOrRates) {
 TEST(DemoGoods, AllHaveANameAndAnIcon) {
     const Sandbox sandbox;
     sandbox.copyDemoPackage();
-    FileUtils::instance().addSearchPath("txt");
+    Sandbox::addSearchPath("txt");
     const ResInfoMap list =
         ResManager::Get()->getResInfoListByResBagStr("1_3_1,2_1001_1,3_1004_1,4_3002_1,5_2003_1,8_4001_1,9_4003_1");
     for (const auto& [position, goods] : list) {

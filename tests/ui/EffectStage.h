@@ -16,7 +16,7 @@ struct EffectStage : testing::Test {
 
     EffectStage() {
         sandbox.copyDemoPackage();
-        engine::FileUtils::instance().addSearchPath("txt");
+        Sandbox::addSearchPath("txt");
     }
 
     static engine::Texture2D* textureOf(const engine::Image& image) {

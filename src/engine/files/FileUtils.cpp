@@ -80,11 +80,6 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     mFound.clear();
 }
 
-void FileUtils::addSearchPath(const std::string& path) {
-    const std::lock_guard lock(mMutex);
-    mSearchPaths.push_back(asFolder(path));
-}
-
 void FileUtils::addResolutionFolder(const std::string& folder) {
     const std::lock_guard lock(mMutex);
     mResolutionFolders.insert(mResolutionFolders.end() - 1, asFolder(folder));  // "" stays last

@@ -37,7 +37,6 @@ public:
     /// At first the one search path is "", the root of the package. Paths are kept with a closing slash.
     std::vector<std::string> getSearchPaths() const;
     void setSearchPaths(const std::vector<std::string>& paths);
-    void addSearchPath(const std::string& path);
     void addResolutionFolder(const std::string& folder);
 
     /// Forgets where names were found, so that a file which has arrived since can take over.

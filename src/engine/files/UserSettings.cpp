@@ -32,10 +32,6 @@ int UserSettings::getIntegerForKey(const std::string& key, int fallback) const {
     return value;
 }
 
-bool UserSettings::getBoolForKey(const std::string& key, bool fallback) const {
-    return getStringForKey(key, fallback ? "true" : "false") == "true";
-}
-
 void UserSettings::setStringForKey(const std::string& key, const std::string& value) {
     const auto [entry, added] = mValues.try_emplace(key);
     if (!added && entry->second == value && mSaved) return;
@@ -44,8 +40,6 @@ void UserSettings::setStringForKey(const std::string& key, const std::string& va
 }
 
 void UserSettings::setIntegerForKey(const std::string& key, int value) { setStringForKey(key, std::to_string(value)); }
-
-void UserSettings::setBoolForKey(const std::string& key, bool value) { setStringForKey(key, value ? "true" : "false"); }
 
 bool UserSettings::load() {
     const auto file = XmlFile::parse(mPath, disk::read(mPath).value_or(""));

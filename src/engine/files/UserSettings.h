@@ -16,12 +16,10 @@ public:
 
     std::string getStringForKey(const std::string& key, const std::string& fallback = "") const;
     int getIntegerForKey(const std::string& key, int fallback = 0) const;
-    bool getBoolForKey(const std::string& key, bool fallback = false) const;
 
     /// A value that cannot be written is logged, and still holds for this run.
     void setStringForKey(const std::string& key, const std::string& value);
     void setIntegerForKey(const std::string& key, int value);
-    void setBoolForKey(const std::string& key, bool value);
 
 private:
     bool load();

@@ -3,18 +3,7 @@
 namespace engine {
 
 /// The values are OpenGL's.
-enum class BlendFactor {
-    Zero = 0,
-    One = 1,
-    SourceColor = 0x300,
-    OneMinusSourceColor = 0x301,
-    SourceAlpha = 0x302,
-    OneMinusSourceAlpha = 0x303,
-    DestinationAlpha = 0x304,
-    OneMinusDestinationAlpha = 0x305,
-    DestinationColor = 0x306,
-    OneMinusDestinationColor = 0x307,
-};
+enum class BlendFactor { One = 1, SourceAlpha = 0x302, OneMinusSourceAlpha = 0x303 };
 
 /// How a drawn colour and the one behind it are weighed.
 struct BlendFunc {

@@ -125,6 +125,4 @@ Size Director::getWinSize() const { return View::instance().getDesignResolutionS
 
 Size Director::getVisibleSize() const { return View::instance().getVisibleSize(); }
 
-Point Director::getVisibleOrigin() const { return View::instance().getVisibleOrigin(); }
-
 }  // namespace engine

@@ -46,7 +46,6 @@ public:
     /// The design resolution.
     Size getWinSize() const;
     Size getVisibleSize() const;
-    Point getVisibleOrigin() const;
 
     TouchDispatcher& getTouchDispatcher() { return mTouchDispatcher; }
 

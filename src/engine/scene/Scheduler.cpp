@@ -11,20 +11,8 @@ namespace engine {
 struct Scheduler::Entry {
     Callback callback;
     int priority = 0;
-    float interval = 0;
-    float sinceLastCall = 0;
-    float untilNextCall = 0;
     std::atomic<bool> paused{false};
     bool cancelled = false;
-
-    void advance(float seconds) {
-        sinceLastCall += seconds;
-        untilNextCall -= seconds;
-        if (untilNextCall > 0) return;
-        // What a frame overshot counts towards the next call, so that a steady interval does not drift.
-        untilNextCall = std::max(0.0f, untilNextCall + interval);
-        callback(std::exchange(sinceLastCall, 0));
-    }
 };
 
 Scheduler& Scheduler::instance() {
@@ -32,15 +20,10 @@ Scheduler& Scheduler::instance() {
     return *scheduler;
 }
 
-ScheduledCall Scheduler::everyFrame(Callback callback, int priority) { return add(std::move(callback), priority, 0); }
-
-ScheduledCall Scheduler::every(float seconds, Callback callback) { return add(std::move(callback), 0, seconds); }
-
-ScheduledCall Scheduler::add(Callback callback, int priority, float interval) {
+ScheduledCall Scheduler::everyFrame(Callback callback, int priority) {
     auto entry = std::make_shared<Entry>();
     entry->callback = std::move(callback);
     entry->priority = priority;
-    entry->interval = entry->untilNextCall = interval;
     mNewEntries.push_back(entry);
     return ScheduledCall(std::move(entry));
 }
@@ -48,7 +31,7 @@ ScheduledCall Scheduler::add(Callback callback, int priority, float interval) {
 void Scheduler::update(float seconds) {
     admitNewEntries();
     for (const auto& entry : mEntries) {
-        if (!entry->cancelled && !entry->paused) entry->advance(seconds);
+        if (!entry->cancelled && !entry->paused) entry->callback(seconds);
     }
     const auto isCancelled = [](const auto& entry) { return entry->cancelled; };
     mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), isCancelled), mEntries.end());

@@ -12,7 +12,7 @@ class ScheduledCall;
 /// during a frame first runs in the next.
 class Scheduler {
 public:
-    /// Gets the seconds since its last call.
+    /// Gets the length of the frame in seconds.
     using Callback = std::function<void(float)>;
 
     /// The scheduler that the director ticks.
@@ -20,8 +20,6 @@ public:
 
     /// Lower priorities run first, equal ones in the order they were scheduled.
     [[nodiscard]] ScheduledCall everyFrame(Callback callback, int priority = 0);
-    /// At most once a frame, however long the frame was.
-    [[nodiscard]] ScheduledCall every(float seconds, Callback callback);
 
     void update(float seconds);
 
@@ -29,7 +27,6 @@ private:
     friend class ScheduledCall;
     struct Entry;
 
-    ScheduledCall add(Callback callback, int priority, float interval);
     void admitNewEntries();
 
     std::vector<std::shared_ptr<Entry>> mEntries;

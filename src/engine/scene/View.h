@@ -25,7 +25,6 @@ public:
     /// The part of the design area that the frame shows.
     Rect getVisibleRect() const;
     Size getVisibleSize() const { return getVisibleRect().size; }
-    Point getVisibleOrigin() const { return getVisibleRect().origin; }
 
     /// From frame pixels, counted from the top left, to world coordinates, and back.
     Point frameToWorld(Point pixel) const;
