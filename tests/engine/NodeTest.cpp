@@ -63,6 +63,22 @@ TEST(Node, RefusesCyclesAndOutlivesItsParent) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
+TEST(Node, HasOneParentWhenItsExitMovesItElsewhere) {
+    Stage stage;
+    std::string journal;
+    auto* node = stage.add(create<Witness>(journal, "a"));
+    Node* wanted = Node::create();
+    Node* refuge = Node::create();
+    node->trigger = "-";
+    node->reaction = [&] {
+        node->trigger.clear();
+        refuge->addChild(node);
+    };
+    wanted->addChild(node);
+    EXPECT_EQ(node->getParent(), refuge);
+    EXPECT_EQ(wanted->getChildrenCount(), 0u);
+}
+
 TEST(Node, ConvertsThroughAnchorScaleAndClockwiseRotation) {
     Node* parent = Node::create();
     parent->setPosition({100, 100});

@@ -43,6 +43,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     }
     const Ref<Node> held(child);
     child->removeFromParent(false);
+    if (child->mParent) return;  // Leaving the scene ran code that has given it another parent.
     child->mParent = this;
     child->mZOrder = zOrder;
     child->mTag = tag;
