@@ -138,6 +138,9 @@ TEST_F(ShaderEffect, ARadialBlurStreaksAwayFromItsCentre) {
     EXPECT_EQ(stage.pixel({38, 48}).r, 0);
     EXPECT_GT(stage.pixel({49, 48}).r, 40);
     EXPECT_EQ(stage.pixel({44, 16}).r, 0);
+
+    show(RadialBlurSprite::create())->setTexture(textureOf(bar));
+    EXPECT_GT(stage.pixel({49, 48}).r, 40);
 }
 
 TEST_F(ShaderEffect, ACoverLiesOverItsBaseUntilReplaced) {

@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+RadialBlurSprite* RadialBlurSprite::create() {
+    auto* sprite = engine::create<RadialBlurSprite>();
+    sprite->initProgram();
+    return sprite;
+}
+
 void RadialBlurSprite::initUniforms(const ShaderProgram& program) {
     mSelectPosLocation = program.uniformLocation("selectPos");
 }

@@ -5,8 +5,8 @@
 /// Shows its picture streaked outward from one point.
 class RadialBlurSprite : public ShaderSprite {
 public:
-    /// A sprite that shows nothing yet.
-    static RadialBlurSprite* create() { return engine::create<RadialBlurSprite>(); }
+    /// A sprite that shows nothing yet, and streaks whatever picture it is then given.
+    static RadialBlurSprite* create();
 
     /// That point, in texture coordinates; the middle at first.
     void setTouchTextPos(float x, float y) { mSelectPos = {x, y}; }
