@@ -1,5 +1,4 @@
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -8,6 +7,7 @@
 #include "script/ScriptApi.h"
 #include "shell/mainframe/MainFrame.h"
 #include "support/Figures.h"
+#include "support/LiveHeap.h"
 #include "support/LuaSession.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
@@ -42,11 +42,6 @@ constexpr char kPage[] = R"(
         page:registerFunctionHandler(function(event) if events[event] then events[event](page) end end)
     end
 )";
-
-double liveHeap() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
 
 }  // namespace
 

@@ -8,7 +8,10 @@
 class FullDisk {
 public:
     explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        // A JVM ignores the signal through a handler of its own, and complains when that is replaced.
+        struct sigaction current {};
+        ::sigaction(SIGXFSZ, nullptr, &current);
+        if (current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &mBefore);
         const rlimit limited{bytes, mBefore.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limited);
