@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 
+#include <cmath>
 #include <ctime>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/Handle.h"
+#include "engine/files/FileUtils.h"
 #include "support/Figures.h"
 #include "support/Sandbox.h"
 #include "tables/DiscipleTables.h"
@@ -11,6 +15,7 @@
 namespace {
 
 constexpr int kColumns = 44;
+constexpr int kRounds = 9;
 
 bool isText(int column) { return column == 2 || column == 34 || (column >= 36 && column <= 41); }
 
@@ -40,30 +45,48 @@ void streamLoop(const std::string& text) {
     }
 }
 
-std::function<void()> loader(DiscipleTableManager& table, const std::string& file, unsigned rows) {
-    return [&table, file, rows] {
-        table.init(file);
-        if (table.getTotalNum() != rows || table.rows().at(rows).soundUrl.empty()) throw std::runtime_error(file);
-    };
+/// The processor time of `work` in a process that has not done it before, so that no memory is reused.
+double firstRunSeconds(const std::function<void()>& work) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const engine::Descriptor result(ends[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::clock_t start = std::clock();
+        work();
+        const std::clock_t spent = std::clock() - start;
+        ::_exit(::write(ends[1], &spent, sizeof spent) < 0);
+    }
+    ::close(ends[1]);
+    std::clock_t spent = 0;
+    if (::read(result.get(), &spent, sizeof spent) != sizeof spent) throw std::runtime_error("the work failed");
+    ::waitpid(child, nullptr, 0);
+    return static_cast<double>(spent) / CLOCKS_PER_SEC;
+}
+
+/// Loads the table as the game does, on its first use.
+void load(const char* folder, unsigned rows) {
+    engine::FileUtils::instance().setSearchPaths({folder});
+    const DiscipleTableManager& table = *DiscipleTableManager::Get();
+    if (table.getTotalNum() != rows || table.rows().at(rows).soundUrl.empty()) std::abort();
 }
 
 }  // namespace
 
 FIGURES(TableLoading) {
     const Sandbox sandbox;
-    const std::string large = disciples(100'000);
-    sandbox.addToPackage("Disciples.txt", large);
-    sandbox.addToPackage("Small.txt", disciples(10'000));
+    const std::string text = disciples(100'000);
+    sandbox.addToPackage("large/Disciples.txt", text);
+    sandbox.addToPackage("small/Disciples.txt", disciples(10'000));
 
-    // A first load also pays the kernel for some 100 MB of new pages. The ratios are of reloads, which reuse the rows'.
-    const std::clock_t start = std::clock();
-    DiscipleTableManager largeTable;
-    report("100,000 disciples, first load, ms", 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-
-    // Each size has a manager of its own, so that neither pays for dropping the other's rows.
-    DiscipleTableManager smallTable;
-    const auto seconds = bestSeconds({loader(largeTable, "Disciples.txt", 100'000), [&] { streamLoop(large); },
-                                      loader(smallTable, "Small.txt", 10'000)});
-    reportAtMost("100,000 disciples / bare stream loop", seconds[0] / seconds[1], 1.2);
-    reportAtMost("100,000 disciples / 10,000 disciples", seconds[0] / seconds[2], 12);
+    double large = HUGE_VAL;
+    double small = HUGE_VAL;
+    double bare = HUGE_VAL;
+    for (int round = 0; round < kRounds; ++round) {
+        large = std::min(large, firstRunSeconds([] { load("large", 100'000); }));
+        small = std::min(small, firstRunSeconds([] { load("small", 10'000); }));
+        bare = std::min(bare, firstRunSeconds([&] { streamLoop(text); }));
+    }
+    reportAtMost("100,000 disciples / bare stream loop", large / bare, 1.2);
+    reportAtMost("100,000 disciples / 10,000 disciples", large / small, 12);
 }
