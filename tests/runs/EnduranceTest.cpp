@@ -58,10 +58,12 @@ protected:
     }
 
 private:
-    /// Without the scripts' garbage.
+    /// Without the scripts' garbage: a gone object's box takes three collections to be dropped, finalized and freed.
     double settledHeap() {
-        lua_gc(engine::LuaEngine::current()->state(), LUA_GCCOLLECT, 0);
-        step();
+        for (int collection = 0; collection < 3; ++collection) {
+            lua_gc(engine::LuaEngine::current()->state(), LUA_GCCOLLECT, 0);
+            step();
+        }
         return liveHeap();
     }
 };
