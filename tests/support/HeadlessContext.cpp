@@ -43,6 +43,27 @@ const Egl& egl() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define WITH_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef WITH_ADDRESS_SANITIZER
+// The GL driver is a library loaded at run time, with thread-local storage of its own. To find where such storage
+// begins, the sanitizer runtime trusts a header that today's C library no longer writes: when the driver's block
+// happens to start 16 bytes into a page, which depends on nothing but the heap's layout, it reads garbage bounds, and
+// the leak check crashes on them at exit. Without that guess the leak check still scans those blocks, since it counts
+// what the dynamic loader allocates as reachable; only the runtime's own record of their bounds is given up.
+//
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the runtime looks for.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 HeadlessContext::HeadlessContext(int width, int height) {
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     mSurface = eglCreatePbufferSurface(egl().display, egl().config, size);
