@@ -148,9 +148,16 @@ TEST_F(Announcements, ACardWithoutItsMembersSaysSoAndGoesOn) {
         files.addToPackage(file, "<layout size='10 10'/>");
     }
     storeAnnouncements(fileOf({R"("IsHaveButton": 1)", R"("AnnouncementId": 2, "picPath": "any")"}));
+    const auto missing = [](const std::string& member) { return HasSubstr("Failed to find variable:" + member + ")"); };
+
+    // The older cards can do without their texts and button, but not their frame or picture.
     EXPECT_EQ(cardsOf(open<AnnouncementPage>()).size(), 2U);
+    EXPECT_THAT(host.takeCalls("showMessageBox"),
+                ElementsAre(missing("mTopNode"), missing("mMiddleNode"), missing("mEndNode"), missing("mTopNode"),
+                            missing("mMiddleNode"), missing("mEndNode"), missing("mAnnPic")));
+
     EXPECT_EQ(cardsOf(open<AnnouncementNewPage>()).size(), 2U);
-    EXPECT_THAT(host.takeCalls("showMessageBox"), testing::Contains(HasSubstr("Failed to find variable:mMiddleNode")));
+    EXPECT_THAT(host.takeCalls("showMessageBox"), testing::Contains(missing("mMiddleNode")));
 }
 
 TEST_F(Announcements, WithoutAnAddressThePageSaysSoAndCloses) {
