@@ -160,6 +160,18 @@ TEST_F(Announcements, ACardWithoutItsMembersSaysSoAndGoesOn) {
     EXPECT_THAT(host.takeCalls("showMessageBox"), testing::Contains(missing("mMiddleNode")));
 }
 
+TEST_F(Announcements, ANewCardWithoutAMiddleGrowsFromNothing) {
+    files.addToPackage("vlay/AnnouncementContent.vlay", R"(<layout size="540 10">
+        <node member="mBackGround" size="100% 10"/><node member="mContentNode" size="100% 10" at="0 4"/></layout>)");
+    storeAnnouncements(fileOf({R"("IsHaveButton": 1)"}));
+    const auto cards = cardsOf(open<AnnouncementNewPage>());
+    ASSERT_EQ(cards.size(), 1U);
+    const float height = 90 + 90;  // The title and time, and the button.
+    EXPECT_EQ(cards[0]->getContentSize().height, height);
+    EXPECT_EQ(cards[0]->member("mBackGround")->getContentSize().height, height);
+    EXPECT_EQ(cards[0]->member("mContentNode")->getPositionY(), 4 + height);
+}
+
 TEST_F(Announcements, WithoutAnAddressThePageSaysSoAndCloses) {
     open<AnnouncementNewPage>();
     EXPECT_THAT(takeRequests(), ElementsAre("toast", "pop AnnouncementNewPage"));
