@@ -148,9 +148,28 @@ TEST_F(Announcements, ACardWithoutItsMembersSaysSoAndGoesOn) {
         files.addToPackage(file, "<layout size='10 10'/>");
     }
     storeAnnouncements(fileOf({R"("IsHaveButton": 1)", R"("AnnouncementId": 2, "picPath": "any")"}));
+    const auto missing = [](const std::string& member) { return HasSubstr("Failed to find variable:" + member + ")"); };
+
+    // The older cards can do without their texts and button, but not their frame or picture.
     EXPECT_EQ(cardsOf(open<AnnouncementPage>()).size(), 2U);
+    EXPECT_THAT(host.takeCalls("showMessageBox"),
+                ElementsAre(missing("mTopNode"), missing("mMiddleNode"), missing("mEndNode"), missing("mTopNode"),
+                            missing("mMiddleNode"), missing("mEndNode"), missing("mAnnPic")));
+
     EXPECT_EQ(cardsOf(open<AnnouncementNewPage>()).size(), 2U);
-    EXPECT_THAT(host.takeCalls("showMessageBox"), testing::Contains(HasSubstr("Failed to find variable:mMiddleNode")));
+    EXPECT_THAT(host.takeCalls("showMessageBox"), testing::Contains(missing("mMiddleNode")));
+}
+
+TEST_F(Announcements, ANewCardWithoutAMiddleGrowsFromNothing) {
+    files.addToPackage("vlay/AnnouncementContent.vlay", R"(<layout size="540 10">
+        <node member="mBackGround" size="100% 10"/><node member="mContentNode" size="100% 10" at="0 4"/></layout>)");
+    storeAnnouncements(fileOf({R"("IsHaveButton": 1)"}));
+    const auto cards = cardsOf(open<AnnouncementNewPage>());
+    ASSERT_EQ(cards.size(), 1U);
+    const float height = 90 + 90;  // The title and time, and the button.
+    EXPECT_EQ(cards[0]->getContentSize().height, height);
+    EXPECT_EQ(cards[0]->member("mBackGround")->getContentSize().height, height);
+    EXPECT_EQ(cards[0]->member("mContentNode")->getPositionY(), 4 + height);
 }
 
 TEST_F(Announcements, WithoutAnAddressThePageSaysSoAndCloses) {

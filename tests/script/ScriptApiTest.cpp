@@ -55,8 +55,19 @@ TEST_F(ScriptApi, BarsAndTheCoverSprite) {
          "cover:initProgram() cover:draw() local width = cover:getContentSize().width cover:delete() return width",
          "480"},
     });
-    EXPECT_THAT(lua.errorOf("CShiftObjectToYAction:create(1, nil, Point(0, 0), whole, 0)"),
-                HasSubstr("error in function 'create'."));
+    // The actions take their points and rect as const, the helpers their rect as plain.
+    lua.run("shift = CShiftMaskToYAction:create(1, Point(0, 0), Point(9, 0), whole, 0)");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"CShiftObjectToYAction:create(1, nil, Point(0, 0), whole, 0)",
+         "error in function 'create'.\n     argument #3 is 'nil'; 'const Point' expected."},
+        {"CShiftMaskToXAction:create(1, Point(0, 0), Point(9, 0), nil, 0)",
+         "argument #5 is 'nil'; 'const Rect' expected."},
+        {"shift:initWithDuration(1, Point(0, 0), nil, whole, 0)", "argument #4 is 'nil'; 'const Point' expected."},
+        {"ShiftToManager:ExpSetObjectXPos(nil, nil, 0.5)",
+         "error in function 'ExpSetObjectXPos'.\n     argument #3 is 'nil'; 'Rect' expected."},
+        {"ShiftToManager:ExpShiftMaskToYPos(1, nil, Point(0, 0), 0, 1)", "argument #3 is 'nil'; 'Rect' expected."},
+    };
+    for (const auto& [code, error] : refusals) EXPECT_THAT(lua.errorOf(code), HasSubstr(error)) << code;
 }
 
 TEST_F(ScriptApi, SettingsAndTheBlackBoard) {

@@ -22,6 +22,11 @@ protected:
     Kind* part(const std::string& name) const {
         return expectedMember<Kind>(*getContainerNode(), name);
     }
+    /// Null, and nothing said, when the card's layout does without the member.
+    template <class Kind = engine::Node>
+    Kind* optionalPart(const std::string& name) const {
+        return getContainerNode()->member<Kind>(name);
+    }
 
     /// A part that is null is left alone, and measures 0.
     static void setText(engine::Label* label, const std::string& text);

@@ -23,9 +23,13 @@ AnnouncementContent::AnnouncementContent(const AnnouncementItem& announcement)
     : AnnouncementCard(announcement, "onGoPage", AnnouncementPage::kName) {}
 
 void AnnouncementContent::refreshContent() {
-    const Parts parts{part<Label>("mAnnSubTitle"), part<Label>("mTimeMsg"), part<Label>("mAnnSubMsg"), part("mTopNode"),
-                      part("mMiddleNode"),         part("mEndNode")};
-    auto* number = getContainerNode()->member<Label>("mAnnSubNum");
+    const Parts parts{optionalPart<Label>("mAnnSubTitle"),
+                      optionalPart<Label>("mTimeMsg"),
+                      optionalPart<Label>("mAnnSubMsg"),
+                      part("mTopNode"),
+                      part("mMiddleNode"),
+                      part("mEndNode")};
+    auto* number = optionalPart<Label>("mAnnSubNum");
 
     setText(parts.title, mAnnouncement.title);
     setText(number, mAnnouncement.idName);
@@ -40,8 +44,8 @@ void AnnouncementContent::refreshContent() {
 void AnnouncementContent::showButton() {
     // The reverse of the newer page; the announcements written for this one rely on it.
     const bool shown = mAnnouncement.isHaveButton != 1;
-    if (Node* button = part("mButtonNode")) button->setVisible(shown);
-    setText(part<Label>("mAnnSubBtnText"), shown ? mAnnouncement.buttonText : "");
+    if (Node* button = optionalPart("mButtonNode")) button->setVisible(shown);
+    setText(optionalPart<Label>("mAnnSubBtnText"), shown ? mAnnouncement.buttonText : "");
 }
 
 void AnnouncementContent::arrange(const Parts& parts) {

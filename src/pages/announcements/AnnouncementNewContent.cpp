@@ -60,9 +60,10 @@ float AnnouncementNewContent::showPicture() {
 }
 
 void AnnouncementNewContent::growTo(float height) {
+    // Without a middle the card grows from nothing; only the middle itself is then left alone.
     Node* middle = part("mMiddleNode");
     const float growth = height - scaledHeightOf(middle);
-    if (!middle || growth <= 0) return;
+    if (growth <= 0) return;
 
     Node* content = part("mContentNode");
     setY(content, yOf(content) + growth);

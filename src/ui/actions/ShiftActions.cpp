@@ -16,7 +16,7 @@ Rect shownRect(BarPart part, Rect bar, float fill) {
     return bar;
 }
 
-bool ShiftAction::initWithDuration(float duration, Point from, Point to, const Rect& rect, int base) {
+bool ShiftAction::initWithDuration(float duration, const Point& from, const Point& to, const Rect& rect, int base) {
     setDuration(duration);
     mFrom = from;
     mDelta = to - from;

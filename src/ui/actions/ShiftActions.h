@@ -13,8 +13,10 @@ engine::Rect shownRect(BarPart part, engine::Rect bar, float fill);
 class ShiftAction : public engine::ActionInterval {
 public:
     /// The fill starts at `base` pixels and changes by as much as lies between `from` and `to` along the bar. A mask
-    /// also moves from the one to the other.
-    bool initWithDuration(float duration, engine::Point from, engine::Point to, const engine::Rect& rect, int base);
+    /// also moves from the one to the other. Scripts' argument errors name the points and the rect const, as the
+    /// script binding reads them off these signatures.
+    bool initWithDuration(float duration, const engine::Point& from, const engine::Point& to, const engine::Rect& rect,
+                          int base);
 
 protected:
     explicit ShiftAction(BarPart part) : mPart(part) {}
@@ -32,8 +34,8 @@ private:
 template <BarPart kPart>
 class ShiftActionOf : public ShiftAction {
 public:
-    static ShiftActionOf* create(float duration, engine::Point from, engine::Point to, const engine::Rect& rect,
-                                 int base) {
+    static ShiftActionOf* create(float duration, const engine::Point& from, const engine::Point& to,
+                                 const engine::Rect& rect, int base) {
         auto* action = engine::create<ShiftActionOf>();
         action->initWithDuration(duration, from, to, rect, base);
         return action;

@@ -22,20 +22,20 @@ Shift* shiftAlong(Point direction, float duration, const Rect& rect, Point origi
 
 }  // namespace
 
-bool ShiftToManager::ExpSetObjectXPos(Sprite* sprite, const Rect& rect, float ratio) {
+bool ShiftToManager::ExpSetObjectXPos(Sprite* sprite, Rect rect, float ratio) {
     if (!sprite || !isRatio(ratio)) return false;
     const float fill = ratio * rect.size.width;
     sprite->setTextureRect({{rect.size.width - fill, rect.origin.y}, {fill, rect.size.height}});
     return true;
 }
 
-bool ShiftToManager::ExpSetObjectYPos(Sprite* sprite, const Rect& rect, float ratio) {
+bool ShiftToManager::ExpSetObjectYPos(Sprite* sprite, Rect rect, float ratio) {
     if (!sprite || !isRatio(ratio)) return false;
     sprite->setTextureRect(shownRect(BarPart::ObjectY, rect, ratio * rect.size.height));
     return true;
 }
 
-bool ShiftToManager::ExpSetMaskYPos(Sprite* sprite, const Rect& rect, Point position, float ratio) {
+bool ShiftToManager::ExpSetMaskYPos(Sprite* sprite, Rect rect, Point position, float ratio) {
     if (!sprite || !isRatio(ratio)) return false;
     const float fill = ratio * rect.size.height;
     sprite->setPositionY(position.y + fill);
@@ -43,19 +43,19 @@ bool ShiftToManager::ExpSetMaskYPos(Sprite* sprite, const Rect& rect, Point posi
     return true;
 }
 
-CShiftObjectToXAction* ShiftToManager::ExpShiftObjectToXPos(float duration, const Rect& rect, Sprite* sprite,
-                                                            float fromRatio, float toRatio) {
+CShiftObjectToXAction* ShiftToManager::ExpShiftObjectToXPos(float duration, Rect rect, Sprite* sprite, float fromRatio,
+                                                            float toRatio) {
     if (!sprite) return nullptr;
     return shiftAlong<CShiftObjectToXAction>(kRight, duration, rect, sprite->getPosition(), fromRatio, toRatio);
 }
 
-CShiftObjectToYAction* ShiftToManager::ExpShiftObjectToYPos(float duration, const Rect& rect, Sprite* sprite,
-                                                            float fromRatio, float toRatio) {
+CShiftObjectToYAction* ShiftToManager::ExpShiftObjectToYPos(float duration, Rect rect, Sprite* sprite, float fromRatio,
+                                                            float toRatio) {
     if (!sprite) return nullptr;
     return shiftAlong<CShiftObjectToYAction>(kUp, duration, rect, sprite->getPosition(), fromRatio, toRatio);
 }
 
-CShiftMaskToYAction* ShiftToManager::ExpShiftMaskToYPos(float duration, const Rect& rect, Point position,
-                                                        float fromRatio, float toRatio) {
+CShiftMaskToYAction* ShiftToManager::ExpShiftMaskToYPos(float duration, Rect rect, Point position, float fromRatio,
+                                                        float toRatio) {
     return shiftAlong<CShiftMaskToYAction>(kUp, duration, rect, position, fromRatio, toRatio);
 }
