@@ -1,6 +1,7 @@
 #include "core/Language.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/JsonReading.h"
@@ -15,31 +16,43 @@ constexpr char kVersionKey[] = "@loading1";
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-/// Whether the member may be read as a text: it is one, or it is absent.
-bool isTextOrAbsent(const Json::Value& object, const char* key) {
-    return !json::has(object, key) || json::member(object, key).isString();
+/// What a language file yields: its entries in order, up to the first one that cannot be read.
+struct Contents {
+    Entries entries;
+    bool readWhole = true;
+};
+
+Contents unreadable(Entries entries = {}) { return {std::move(entries), false}; }
+
+/// The value as text, scalars converted as the JSON library converts them (null reads as empty text); nothing for
+/// an array or an object.
+std::optional<std::string> asText(const Json::Value& value) {
+    if (value.isArray() || value.isObject()) return std::nullopt;
+    return value.asString();
 }
 
-/// The entries of a language file: none for another version, and nothing when it is malformed.
-std::optional<Entries> parseEntries(std::string_view file) {
+/// The entries of a language file: none for another version. A malformed file yields nothing; an entry that is no
+/// object, or whose key or text is no scalar, ends the file, and the entries before it are kept.
+Contents parseEntries(std::string_view file) {
     const auto root = json::parse(withoutByteOrderMark(file));
-    if (!root || !root->isObject()) return std::nullopt;
+    if (!root || !root->isObject()) return unreadable();
 
     const auto version = json::get<int>(*root, "version");
-    if (!version && json::has(*root, "version")) return std::nullopt;
-    if (version != kFormatVersion || !json::has(*root, "strings")) return Entries();
+    if (!version && json::has(*root, "version")) return unreadable();
+    if (version != kFormatVersion || !json::has(*root, "strings")) return {};
 
     const Json::Value& strings = json::member(*root, "strings");
-    if (!strings.isArray()) return std::nullopt;
+    if (!strings.isArray()) return unreadable();
     Entries entries;
     for (const Json::Value& entry : strings) {
-        if (!entry.isObject() && !entry.isNull()) return std::nullopt;
+        if (!entry.isObject() && !entry.isNull()) return unreadable(std::move(entries));
         if (!json::has(entry, "k")) continue;
-        if (!entry["k"].isString() || !isTextOrAbsent(entry, "v")) return std::nullopt;
-        const std::string key = entry["k"].asString();
-        if (!key.empty()) entries.emplace_back(key, json::get<std::string>(entry, "v").value_or(""));
+        auto key = asText(entry["k"]);
+        auto text = asText(json::member(entry, "v"));
+        if (!key || !text) return unreadable(std::move(entries));
+        if (!key->empty()) entries.emplace_back(std::move(*key), std::move(*text));
     }
-    return entries;
+    return {std::move(entries)};
 }
 
 }  // namespace
@@ -48,14 +61,13 @@ void Language::addLanguageFile(const std::string& fileName) {
     const auto file = getFileData(fileName, engine::IfMissing::Notify);
     if (!file) return showTitledMessageBox("Failed open file: " + fileName + " !!");
 
-    auto entries = parseEntries(*file);
-    if (!entries) return engine::showMessageBox("Chinese.lang json format analysis Failed!", "Language Analysis");
-
-    for (auto& [key, text] : *entries) {
+    auto [entries, readWhole] = parseEntries(*file);
+    for (auto& [key, text] : entries) {
         replaceEnter(key);
         const bool isNew = mTexts.try_emplace(key, std::move(text)).second;
         if (!isNew) showTitledMessageBox("Multiple defines of string: " + key + " !!");
     }
+    if (!readWhole) engine::showMessageBox("Chinese.lang json format analysis Failed!", "Language Analysis");
 }
 
 void Language::clear() { mTexts = {{kAnnouncementKey, getString(kAnnouncementKey)}}; }

@@ -21,7 +21,8 @@ public:
     static Language* getInstance() { return Get(); }
 
     void init(const std::string& fileName) { addLanguageFile(fileName); }
-    /// Adds the file's texts. A key that is known already keeps its text. Faults are shown in message boxes.
+    /// Adds the file's texts, in order, up to an entry that cannot be read. A key that is known already keeps its
+    /// text. Faults are shown in message boxes.
     void addLanguageFile(const std::string& fileName);
     /// Forgets every text but the announcement.
     void clear();

@@ -21,7 +21,8 @@ public:
     bool onConnect(const std::string& host, int port, Wait wait = kDefaultWait);
 
     /// The length once all of it has gone out, or a `SendFailure`. A send that fails halfway shuts the connection
-    /// down, since the peer could make no sense of what follows. A closed peer raises no SIGPIPE.
+    /// down, since the peer could make no sense of what follows. A closed peer raises no SIGPIPE: each send asks for
+    /// none, and the process's handler is left to the host, whose JVM checks that its own stays in place.
     int onSend(const char* buffer, int length, Wait wait = kDefaultWait);
 
     /// The number of bytes read; 0 when the peer has closed the connection; -1 on an error or when nothing came.

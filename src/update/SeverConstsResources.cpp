@@ -92,7 +92,7 @@ void SeverConsts::_downloadFiles() {
         if (file.checksum == 0) {
             CurlDownload::Get()->downloadFile(addressOf(file), file.localPath);
         } else {
-            CurlDownload::Get()->downloadFile(addressOf(file), file.localPath, static_cast<uint16_t>(file.checksum));
+            CurlDownload::Get()->downloadFile(addressOf(file), file.localPath, file.checksum);
         }
     }
     if (mPendingFiles.empty()) _finishUpdate();

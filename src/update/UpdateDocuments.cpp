@@ -1,6 +1,7 @@
 #include "update/UpdateDocuments.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/JsonReading.h"
 #include "core/text/GameMaths.h"
@@ -79,19 +80,30 @@ void readNotices(const Json::Value& root, ServerList& list) {
     }
 }
 
-std::optional<UpdateFile> parseFile(const Json::Value& entry) {
-    UpdateFile file;
-    if (!json::read(entry, "f", file.remoteName) || !json::read(entry, "c", file.checksum) ||
-        !json::read(entry, "s", file.size)) {
-        return std::nullopt;
-    }
-    if (file.remoteName.find_first_of(kSeparators) == 0) file.remoteName.erase(0, 1);
-    return file;
-}
-
 bool staysInside(const std::string& name) {
     const auto steps = GameMaths::split(name, kSeparators);
     return name.find('\0') == std::string::npos && std::find(steps.begin(), steps.end(), "..") == steps.end();
+}
+
+/// Whether the name can be a file's: one whose last step is empty or "." names a folder.
+bool namesAFile(const std::string& name) {
+    const std::string last = name.substr(name.find_last_of(kSeparators) + 1);  // all of it without a separator
+    return !last.empty() && last != ".";
+}
+
+/// Whether the entry has a name, a checksum and a size. One that lacks any of them is skipped.
+bool isComplete(const Json::Value& entry) {
+    return json::get<std::string>(entry, "f") && json::get<int64_t>(entry, "c") && json::get<uint64_t>(entry, "s");
+}
+
+/// Nothing for a complete entry whose file could never be stored or never match: its name leads out of the update
+/// folder or names a folder, or its checksum is no CRC-16.
+std::optional<UpdateFile> parseFile(const Json::Value& entry) {
+    std::string name = *json::get<std::string>(entry, "f");
+    if (name.find_first_of(kSeparators) == 0) name.erase(0, 1);
+    const int64_t checksum = *json::get<int64_t>(entry, "c");
+    if (!staysInside(name) || !namesAFile(name) || checksum < 0 || checksum > UINT16_MAX) return std::nullopt;
+    return UpdateFile{std::move(name), "", static_cast<uint16_t>(checksum), *json::get<uint64_t>(entry, "s")};
 }
 
 }  // namespace
@@ -154,9 +166,9 @@ std::optional<UpdateList> UpdateList::parse(const std::string& text) {
     if (entries.empty() || !json::read(root, "severVersion", list.version)) return std::nullopt;
 
     for (const Json::Value& entry : entries) {
+        if (!isComplete(entry)) continue;
         auto file = parseFile(entry);
-        if (!file) continue;
-        if (!staysInside(file->remoteName)) return std::nullopt;
+        if (!file) return std::nullopt;
         list.files.push_back(std::move(*file));
     }
     return list;

@@ -75,7 +75,7 @@ struct ServerList {
 struct UpdateFile {
     std::string remoteName;  ///< Relative, and never leading out of the folder that it is relative to.
     std::string localPath;   ///< Set by whoever downloads it.
-    int checksum = 0;        ///< CRC-16; 0 for a file that is not checked.
+    uint16_t checksum = 0;   ///< CRC-16; 0 for a file that is not checked.
     uint64_t size = 0;
 };
 

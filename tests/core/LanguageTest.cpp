@@ -40,15 +40,47 @@ TEST_F(LanguageTest, TheFirstDefinitionOfAKeyWins) {
     EXPECT_EQ(language.getString("@unknown"), "@unknown");
 }
 
+TEST_F(LanguageTest, ScalarKeysAndTextsReadAsText) {
+    EXPECT_EQ(
+        load(fileWith(R"({"k": 5, "v": 1.5}, {"k": true, "v": -3}, {"k": "@n", "v": null}, {"k": "@f"},)"
+                      R"({"k": "@b", "v": false}, {"k": null, "v": "skipped"}, null, {"k": [], "v": "skipped"})")),
+        "");
+    const std::pair<std::string, std::string> expected[] = {
+        {"5", "1.5"}, {"true", "-3"}, {"@n", ""}, {"@f", ""}, {"@b", "false"}};
+    for (const auto& [key, text] : expected) EXPECT_EQ(language.getString(key), text) << key;
+    EXPECT_FALSE(language.hasString("null"));
+}
+
+TEST_F(LanguageTest, AnUnreadableEntryEndsTheFileAndKeepsTheEntriesBeforeIt) {
+    language.setString("@a", "first");
+    const std::string unreadable[] = {"5",
+                                      R"("text")",
+                                      "[]",
+                                      R"({"k": [1]})",
+                                      R"({"k": {"x": 1}})",
+                                      R"({"k": "@b", "v": []})",
+                                      R"({"k": "@b", "v": {}})"};
+    for (const auto& entry : unreadable) {
+        const std::string boxes = load(fileWith(R"({"k": "@a", "v": "again"}, {"k": "@before", "v": "kept"}, )" +
+                                                entry + R"(, {"k": "@after", "v": "lost"})"));
+        const auto duplicate = boxes.find("Multiple defines of string: @a !!");
+        const auto failed = boxes.find("Chinese.lang json format analysis Failed!");
+        EXPECT_NE(duplicate, std::string::npos) << entry;
+        EXPECT_NE(failed, std::string::npos) << entry;
+        EXPECT_LT(duplicate, failed) << entry;
+        EXPECT_EQ(language.getString("@a"), "first") << entry;
+        EXPECT_EQ(language.getString("@before"), "kept") << entry;
+        EXPECT_FALSE(language.hasString("@b")) << entry;
+        EXPECT_FALSE(language.hasString("@after")) << entry;
+        language.clear();
+        language.setString("@a", "first");
+    }
+}
+
 TEST_F(LanguageTest, AnUnusableFileLoadsNothing) {
     const std::string good = R"({"k": "@a", "v": "text"})";
-    const std::string malformed[] = {"{",
-                                     "[1]",
-                                     R"({"version": "1"})",
-                                     R"({"version": 1, "strings": "text"})",
-                                     fileWith(good + ", 5"),
-                                     fileWith(good + R"(, {"k": 5})"),
-                                     fileWith(good + R"(, {"k": "@b", "v": [1]})")};
+    const std::string malformed[] = {"{", "[1]", R"({"version": "1", "strings": [)" + good + "]}",
+                                     R"({"version": 1, "strings": "text"})"};
     for (const auto& content : malformed) EXPECT_THAT(load(content), HasSubstr("analysis Failed!")) << content;
     EXPECT_EQ(load(R"({"version": 2, "strings": [)" + good + "]}"), "");
     EXPECT_FALSE(language.hasString("@a"));

@@ -130,3 +130,23 @@ TEST(Dialogs, AnswersGoToTheLastCallbackWhichAMessageBoxLeavesInPlace) {
     EXPECT_THAT(host.takeCalls(), ElementsAre("showDialog(title, text, 7, )", "showMessageBox(File Not Found, notice)",
                                               "showDialog(, again, 8, )"));
 }
+
+TEST(Dialogs, TypedTextEndsAtAZeroByteAndArrivesAsUtf8) {
+    JavaHost host;
+    std::vector<std::pair<std::string, bool>> heard;
+    showEditTextDialogJNI("title", "text", {0, 0, 0, 10},
+                          [&](const std::string& text, bool cancelled) { heard.emplace_back(text, cancelled); });
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"Ann😀", "Ann😀"},
+                                                         {std::string("ab\0cd", 5), "ab"},
+                                                         {std::string("\0a", 2), ""},
+                                                         {"a\xFF-\xF0\x9F\x98", "a\uFFFD-\uFFFD\uFFFD\uFFFD"},
+                                                         {"\xC0\xAF\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}};
+    for (const bool cancelled : {false, true}) {
+        for (const auto& [typed, text] : cases) {
+            heard.clear();
+            host.answerInput(typed, cancelled);
+            EXPECT_THAT(heard, ElementsAre(std::pair(text, cancelled))) << typed;
+        }
+    }
+}

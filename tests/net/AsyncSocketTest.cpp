@@ -45,7 +45,9 @@ TEST_F(AsyncSocketTest, TellsSilenceFromDataAndFromAClose) {
     peer.close();
     EXPECT_EQ(receive(5s), 0);
 
-    // The first write after a close is still taken; a later one would raise SIGPIPE.
+    // The first write after a close is still taken; a later one would raise SIGPIPE, which by default ends the
+    // process, whatever the process that started this one chose.
+    std::signal(SIGPIPE, SIG_DFL);
     int result = 1;
     while (result > 0) result = send("a", 5s);
     EXPECT_EQ(result, AsyncSocket::kSendFailed);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "engine/host/Java.h"
 #include "engine/host/JniSupport.h"
 #include "support/Paths.h"
@@ -85,4 +86,9 @@ std::vector<std::string> JavaHost::takeCalls(const std::string& prefix) {
     return calls;
 }
 
-void JavaHost::answerInput(const std::string& text, bool cancelled) { recorder.call("answerInput", text, cancelled); }
+void JavaHost::answerInput(const std::string& bytes, bool cancelled) {
+    // As a Java string of one character per byte: read as UTF-8, bad bytes would arrive mended already.
+    std::u32string latin1;
+    for (const unsigned char byte : bytes) latin1 += byte;
+    recorder.call("answerInput", engine::encodeUtf8(latin1), cancelled);
+}

@@ -32,6 +32,6 @@ public:
     /// The others are dropped.
     std::vector<std::string> takeCalls(const std::string& prefix = "");
 
-    /// Answers the text input dialog.
-    void answerInput(const std::string& text, bool cancelled = false);
+    /// Answers the text input dialog with exactly these bytes, which are UTF-8 as a rule.
+    void answerInput(const std::string& bytes, bool cancelled = false);
 };

@@ -119,3 +119,25 @@ TEST_F(UpdateDocuments, FileNamesMayNotLeadOutOfTheUpdateDirectory) {
         EXPECT_FALSE(listOf(name)) << name;
     }
 }
+
+TEST_F(UpdateDocuments, AFileThatCouldNeverBeStoredOrMatchSpoilsTheList) {
+    const auto listWith = [](const std::string& entry) {
+        return UpdateList::parse(with(kUpdateList, R"("files": [{"f": "a", "c": 0, "s": 1}, )" + entry + "]"));
+    };
+    const std::pair<const char*, uint16_t> usable[] = {{R"({"f": "lua/b", "c": 65535, "s": 2})", 65535},
+                                                       {R"({"f": "/.b", "c": 1, "s": 2})", 1}};
+    for (const auto& [entry, checksum] : usable) {
+        const auto files = listWith(entry).value().files;
+        ASSERT_EQ(files.size(), 2U) << entry;
+        EXPECT_EQ(files[1].checksum, checksum) << entry;
+    }
+    for (const char* incomplete : {R"({"f": "", "c": "1", "s": 2})", R"({"f": "lua/", "c": 1.5, "s": 2})"}) {
+        EXPECT_EQ(listWith(incomplete).value().files.size(), 1U) << incomplete;
+    }
+    const char* unusable[] = {R"({"f": "", "c": 1, "s": 2})",          R"({"f": "/", "c": 1, "s": 2})",
+                              R"({"f": "lua/", "c": 1, "s": 2})",      R"({"f": "lua\\", "c": 1, "s": 2})",
+                              R"({"f": "lua/.", "c": 1, "s": 2})",     R"({"f": ".", "c": 1, "s": 2})",
+                              R"({"f": "b", "c": -1, "s": 2})",        R"({"f": "b", "c": 65536, "s": 2})",
+                              R"({"f": "b", "c": 4294967297, "s": 2})"};
+    for (const char* entry : unusable) EXPECT_FALSE(listWith(entry)) << entry;
+}

@@ -167,6 +167,7 @@ TEST_F(UpdateFlow, AnUnusableUpdateListIsAskedForAgainOnOk) {
     const std::pair<std::string, std::string> steps[] = {
         {"serve /update.json " + updateList("1.2.0", unchecked), "@SeverConstsFileDiffMsg[209], 209"},
         {"serve /update.json " + updateList("1.1.0", unchecked + R"(, {"f": "../a.txt", "c": 0, "s": 9})"), invalid},
+        {"serve /update.json " + updateList("1.1.0", unchecked + R"(, {"f": "lua/", "c": 0, "s": 9})"), invalid},
         {"fault /update.json undecodable", "@SeverConstsUpdateFileFailedMsg[206], 206"},
         {"fault /update.json error", invalid}};
     flow().updateResources();

@@ -76,7 +76,7 @@ std::string JniSupport::bytes2string(jbyteArray bytes) {
     if (!jni || !bytes) return {};
     std::string text(jni->GetArrayLength(bytes), '\0');
     jni->GetByteArrayRegion(bytes, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(text.data()));
-    return text;
+    return encodeUtf8(decodeUtf8(text.c_str()));  // up to the first zero byte
 }
 
 }  // namespace engine

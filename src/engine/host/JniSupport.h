@@ -24,7 +24,7 @@ public:
     /// UTF-8; empty for null. Half a surrogate pair becomes U+FFFD.
     static std::string jstring2string(jstring text);
 
-    /// The array's bytes as they are; empty for null.
+    /// The array's bytes up to the first zero byte, as UTF-8: bytes that are not become U+FFFD. Empty for null.
     static std::string bytes2string(jbyteArray bytes);
 };
 

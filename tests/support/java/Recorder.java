@@ -33,8 +33,9 @@ public final class Recorder {
     public static void failIn(String method) { FAILING.add(method); }
     public static String takeCall() { return CALLS.poll(); }
 
-    public static void answerInput(String text, boolean cancelled) {
-        byte[] bytes = text.getBytes(StandardCharsets.UTF_8);
+    /** Each character of `latin1` stands for one byte of the answer, so that any bytes can be sent. */
+    public static void answerInput(String latin1, boolean cancelled) {
+        byte[] bytes = latin1.getBytes(StandardCharsets.ISO_8859_1);
         if (cancelled) {
             EngineHelper.nativeSetEditTextDialogCancelResult(bytes);
         } else {
